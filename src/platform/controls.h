@@ -1,0 +1,275 @@
+#pragma once
+// The controls a window is built from. Each wraps one Qt widget that lies
+// directly on the window's content area; design positions are window
+// coordinates, and a control on a canvas, group box or tab page follows the
+// visibility of what it lies on.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/design.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QCheckBox;
+class QGroupBox;
+class QComboBox;
+class QTabBar;
+class QToolButton;
+class QTableWidget;
+
+namespace plat {
+
+class Window;
+
+struct EventArgs {
+  int row = 0;
+  int column = 0;
+  int x = 0;
+  int y = 0;
+};
+
+// A bound event handler; the result matters only for events that return a
+// Boolean (CellClick), where True claims the event.
+using Handler = std::function<bool(const EventArgs&)>;
+
+class Control {
+ public:
+  Control(Window& window, Kind kind, std::string name, QWidget* widget);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  Kind kind() const { return kind_; }
+  const std::string& Name() const { return name_; }
+  Window& window() const { return window_; }
+  QWidget* widget() const { return widget_; }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetBounds(int left, int top, int width, int height);
+
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  // Whether the control shows now: its own Visible, and the page or control
+  // it lies on showing.
+  bool Showing() const;
+
+  Control* parentControl() const { return parent_; }
+  int page() const { return page_; }
+  void SetParentControl(Control* parent, int page) {
+    parent_ = parent;
+    page_ = page;
+  }
+
+  // Applies one design-time property; returns false for a name this kind
+  // does not know.
+  virtual bool SetProperty(const std::string& name, const Value& value);
+  virtual void SetPicture(const Picture&) {}
+
+  void Bind(const std::string& event, Handler handler);
+  bool HasHandler(const std::string& event) const { return handlers_.count(event) > 0; }
+  // Raises an event: runs the bound handler, if any, at the event boundary.
+  bool Raise(const std::string& event, const EventArgs& args = {});
+
+  // Called after all controls exist, to lay the control under or over others
+  // and let clicks pass where it shows only decoration.
+  virtual bool PassesClicks() const { return false; }
+  void UpdateShowing();
+
+ protected:
+  void ApplyFont(const std::string& name, const Value& value);
+
+ private:
+  Window& window_;
+  Kind kind_;
+  std::string name_;
+  QPointer<QWidget> widget_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  Control* parent_ = nullptr;
+  int page_ = 0;
+  std::map<std::string, Handler> handlers_;
+};
+
+class Label : public Control {
+ public:
+  static constexpr Kind kKind = Kind::Label;
+  Label(Window& w, std::string name);
+  std::string Text() const;
+  void SetText(const std::string& text);
+  bool SetProperty(const std::string& name, const Value& value) override;
+  bool PassesClicks() const override { return !HasHandler("MouseDown"); }
+  QLabel* label() const;
+};
+
+class TextField : public Control {
+ public:
+  static constexpr Kind kKind = Kind::TextField;
+  TextField(Window& w, std::string name);
+  std::string Text() const;
+  void SetText(const std::string& text);
+  bool ReadOnly() const;
+  void SetReadOnly(bool readOnly);
+  bool SetProperty(const std::string& name, const Value& value) override;
+  QLineEdit* edit() const;
+};
+
+class PushButton : public Control {
+ public:
+  static constexpr Kind kKind = Kind::PushButton;
+  PushButton(Window& w, std::string name, Kind kind = Kind::PushButton);
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  bool IsDefault() const { return default_; }
+  // Presses the button as the user would: raises Action when enabled.
+  void Push();
+  bool SetProperty(const std::string& name, const Value& value) override;
+  QPushButton* button() const;
+
+ private:
+  bool default_ = false;
+};
+
+class BevelButton : public PushButton {
+ public:
+  static constexpr Kind kKind = Kind::BevelButton;
+  BevelButton(Window& w, std::string name);
+  bool SetProperty(const std::string& name, const Value& value) override;
+};
+
+class CheckBox : public Control {
+ public:
+  static constexpr Kind kKind = Kind::CheckBox;
+  CheckBox(Window& w, std::string name);
+  bool Value() const;
+  // Setting the value from code raises no Action.
+  void SetValue(bool value);
+  std::string Caption() const;
+  bool SetProperty(const std::string& name, const plat::Value& value) override;
+  QCheckBox* box() const;
+};
+
+class GroupBox : public Control {
+ public:
+  static constexpr Kind kKind = Kind::GroupBox;
+  GroupBox(Window& w, std::string name);
+  bool SetProperty(const std::string& name, const Value& value) override;
+  bool PassesClicks() const override { return true; }
+};
+
+class PopupMenu : public Control {
+ public:
+  static constexpr Kind kKind = Kind::PopupMenu;
+  PopupMenu(Window& w, std::string name);
+  int ListCount() const;
+  std::string List(int row) const;
+  int SelectedRowIndex() const;
+  void SetSelectedRowIndex(int row);
+  std::string Text() const;  // the selected row's text, "" when none
+  void AddRow(const std::string& text);
+  void DeleteAllRows();
+  bool SetProperty(const std::string& name, const Value& value) override;
+  QComboBox* combo() const;
+};
+
+class TabPanel : public Control {
+ public:
+  static constexpr Kind kKind = Kind::TabPanel;
+  TabPanel(Window& w, std::string name);
+  int Value() const;  // the selected tab, from 0
+  void SetValue(int tab);
+  int TabCount() const;
+  std::string TabCaption(int tab) const;
+  bool SetProperty(const std::string& name, const plat::Value& value) override;
+  QTabBar* tabBar() const { return bar_; }
+
+ private:
+  QTabBar* bar_;
+};
+
+class Canvas : public Control {
+ public:
+  static constexpr Kind kKind = Kind::Canvas;
+  Canvas(Window& w, std::string name);
+  Picture Backdrop() const;
+  void SetBackdrop(const Picture& picture);
+  void SetPicture(const Picture& picture) override { SetBackdrop(picture); }
+  bool SetProperty(const std::string& name, const Value& value) override;
+  bool PassesClicks() const override { return !HasHandler("MouseDown") && !HasHandler("MouseUp"); }
+};
+
+class ImageWell : public Control {
+ public:
+  static constexpr Kind kKind = Kind::ImageWell;
+  ImageWell(Window& w, std::string name);
+  Picture Image() const;
+  void SetImage(const Picture& picture);
+  void SetPicture(const Picture& picture) override { SetImage(picture); }
+  bool PassesClicks() const override { return true; }
+};
+
+class DisclosureTriangle : public Control {
+ public:
+  static constexpr Kind kKind = Kind::DisclosureTriangle;
+  DisclosureTriangle(Window& w, std::string name);
+  bool Value() const;
+  void SetValue(bool open);
+  // Toggles as a click does: the value changes, then Action is raised.
+  void Click();
+  bool SetProperty(const std::string& name, const plat::Value& value) override;
+  QToolButton* button() const;
+};
+
+class Separator : public Control {
+ public:
+  static constexpr Kind kKind = Kind::Separator;
+  Separator(Window& w, std::string name);
+  bool PassesClicks() const override { return true; }
+};
+
+class Listbox : public Control {
+ public:
+  static constexpr Kind kKind = Kind::Listbox;
+  Listbox(Window& w, std::string name);
+  int ColumnCount() const;
+  void SetColumnCount(int columns);
+  int ListCount() const;
+  void AddRow(const std::string& firstCell);
+  void DeleteAllRows();
+  int ListIndex() const;  // the selected row, -1 when none
+  void SetListIndex(int row);
+  bool Selected(int row) const;
+  std::string Cell(int row, int column) const;
+  void SetCell(int row, int column, const std::string& text);
+  void SetCellAlignment(int row, int column, int alignment);  // 2 centres
+  int CellAlignment(int row, int column) const;
+  bool SetProperty(const std::string& name, const Value& value) override;
+  QTableWidget* table() const;
+};
+
+class Line : public Control {
+ public:
+  static constexpr Kind kKind = Kind::Line;
+  Line(Window& w, std::string name);
+  bool SetProperty(const std::string& name, const Value& value) override;
+  bool PassesClicks() const override { return true; }
+};
+
+class Rectangle : public Control {
+ public:
+  static constexpr Kind kKind = Kind::Rectangle;
+  Rectangle(Window& w, std::string name);
+  bool SetProperty(const std::string& name, const Value& value) override;
+  bool PassesClicks() const override { return true; }
+};
+
+}  // namespace plat

@@ -1,0 +1,58 @@
+#include "platform/convert.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace plat {
+
+std::string Str(double value) {
+  if (value == 0) return "0";  // also turns -0 into "0"
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+double Val(std::string_view text) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+  const size_t start = i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  const size_t intStart = i;
+  while (i < n && IsDigit(text[i])) ++i;
+  bool digits = i > intStart;
+  if (i < n && text[i] == '.') {
+    size_t fracStart = i + 1;
+    size_t j = fracStart;
+    while (j < n && IsDigit(text[j])) ++j;
+    if (j > fracStart || digits) {
+      digits = digits || j > fracStart;
+      i = j;
+    }
+  }
+  if (!digits) return 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    size_t expStart = j;
+    while (j < n && IsDigit(text[j])) ++j;
+    if (j > expStart) i = j;
+  }
+  // from_chars takes no leading '+'.
+  size_t from = start;
+  if (text[from] == '+') ++from;
+  double value = 0;
+  auto result = std::from_chars(text.data() + from, text.data() + i, value,
+                                std::chars_format::general);
+  if (result.ec != std::errc() || !std::isfinite(value)) return 0;
+  return value;
+}
+
+double CDbl(std::string_view text) { return Val(text); }
+
+}  // namespace plat

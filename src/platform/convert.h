@@ -1,0 +1,21 @@
+#pragma once
+// Number <-> text conversions used for every result field.
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The shortest text that reads back as the same double, '.' as decimal point,
+// whatever the locale. Negative zero is written "0".
+std::string Str(double value);
+
+// Reads the leading number of a text: [blanks][sign]digits[.digits][e[sign]digits],
+// ignoring whatever follows ("12.5 square units" reads 12.5). Empty or
+// non-numeric text, "inf", "nan", hexadecimal and numbers beyond the range of a
+// double read as 0. Never throws.
+double Val(std::string_view text);
+
+// Same reading as Val.
+double CDbl(std::string_view text);
+
+}  // namespace plat

@@ -1,0 +1,232 @@
+#include "platform/menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/services.h"
+#include "platform/window.h"
+
+namespace plat {
+
+namespace {
+MenuBar* installed = nullptr;
+
+// "Cmd+w" and "Cmd+R" are Ctrl+W and Ctrl+R (Qt maps Ctrl to Cmd on macOS).
+QKeySequence KeysOf(const std::string& shortcut) {
+  if (shortcut.empty()) return {};
+  QString text = QString::fromStdString(shortcut);
+  text.replace(QStringLiteral("Cmd"), QStringLiteral("Ctrl"), Qt::CaseInsensitive);
+  int plus = text.lastIndexOf('+');
+  if (plus >= 0) text = text.left(plus + 1) + text.mid(plus + 1).toUpper();
+  return QKeySequence(text, QKeySequence::PortableText);
+}
+
+QLineEdit* FocusedField() {
+  QWidget* focus = QApplication::focusWidget();
+  auto* field = qobject_cast<QLineEdit*>(focus);
+  if (!field) return nullptr;
+  for (Window* window : OpenWindows())
+    if (window->isAncestorOf(field)) return field;
+  return nullptr;
+}
+
+// The Edit items act on the text field that has the focus.
+bool EditEnabled(const std::string& name, QLineEdit* field) {
+  if (!field) return false;
+  bool editable = !field->isReadOnly();
+  if (name == "EditUndo") return editable && field->isUndoAvailable();
+  if (name == "EditCut") return editable && field->hasSelectedText() && field->echoMode() == QLineEdit::Normal;
+  if (name == "EditCopy") return field->hasSelectedText() && field->echoMode() == QLineEdit::Normal;
+  if (name == "EditPaste") return editable && !QApplication::clipboard()->text().isEmpty();
+  if (name == "EditClear") return editable && field->hasSelectedText();
+  return false;
+}
+
+bool RunEdit(const std::string& name, QLineEdit* field) {
+  if (!field) return false;
+  if (name == "EditUndo") field->undo();
+  else if (name == "EditCut") field->cut();
+  else if (name == "EditCopy") field->copy();
+  else if (name == "EditPaste") field->paste();
+  else if (name == "EditClear") field->del();
+  else
+    return false;
+  return true;
+}
+
+bool IsEditItem(const std::string& name) {
+  return name == "EditUndo" || name == "EditCut" || name == "EditCopy" || name == "EditPaste" ||
+         name == "EditClear";
+}
+
+void PrepareItem(MenuItem& item, QLineEdit* field) {
+  for (int i = 0; i < item.Count(); ++i) {
+    MenuItem* child = item.Item(i);
+    if (child->AutoEnabled())
+      child->SetEnabled(true);
+    else
+      child->SetEnabled(false);
+    PrepareItem(*child, field);
+  }
+}
+
+void EnableEditItems(MenuItem& item, QLineEdit* field) {
+  for (int i = 0; i < item.Count(); ++i) {
+    MenuItem* child = item.Item(i);
+    if (IsEditItem(child->Name()) && EditEnabled(child->Name(), field)) child->SetEnabled(true);
+    EnableEditItems(*child, field);
+  }
+}
+
+void Chosen(MenuItem* item) {
+  if (item->Class() == ItemClass::QuitMenuItem) {
+    Quit(0);
+    return;
+  }
+  if (IsEditItem(item->Name()) && RunEdit(item->Name(), FocusedField())) return;
+  if (Window* front = FrontmostWindow()) front->RunMenuHandler(item->Name());
+}
+
+}  // namespace
+
+MenuItem::MenuItem(ItemClass itemClass) : class_(itemClass) {}
+
+MenuItem::~MenuItem() { delete action_; }
+
+void MenuItem::SetText(const std::string& text) {
+  text_ = text;
+  if (action_) {
+    action_->setText(QString::fromStdString(text));
+    action_->setSeparator(text == "-");
+  }
+}
+
+void MenuItem::SetShortcut(const std::string& shortcut) {
+  shortcut_ = shortcut;
+  if (action_) action_->setShortcut(KeysOf(shortcut));
+}
+
+void MenuItem::SetVisible(bool visible) {
+  visible_ = visible;
+  if (action_) action_->setVisible(visible && !text_.empty());
+}
+
+void MenuItem::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (action_) action_->setEnabled(enabled);
+}
+
+void MenuItem::AddMenu(std::unique_ptr<MenuItem> item) { children_.push_back(std::move(item)); }
+
+MenuItem* MenuItem::Child(const std::string& name) const {
+  for (const auto& child : children_)
+    if (child->Name() == name) return child.get();
+  return nullptr;
+}
+
+MenuItem* MenuItem::Lookup(const std::string& name) const {
+  for (const auto& child : children_) {
+    if (child->Name() == name) return child.get();
+    if (MenuItem* found = child->Lookup(name)) return found;
+  }
+  return nullptr;
+}
+
+QAction* MenuItem::Action() {
+  if (!action_) {
+    action_ = new QAction(QString::fromStdString(text_));
+    action_->setObjectName(QString::fromStdString(name_));
+    action_->setSeparator(text_ == "-");
+    action_->setShortcut(KeysOf(shortcut_));
+    action_->setShortcutContext(Qt::ApplicationShortcut);
+    action_->setVisible(visible_ && !text_.empty());
+    action_->setEnabled(enabled_);
+    if (class_ == ItemClass::QuitMenuItem) action_->setMenuRole(QAction::QuitRole);
+    else if (class_ == ItemClass::AppleMenuItem) action_->setMenuRole(QAction::AboutRole);
+    else action_->setMenuRole(QAction::NoRole);
+    QObject::connect(action_, &QAction::triggered, action_, [this] {
+      Guarded("menu item " + name_, [this] {
+        Chosen(this);
+        return false;
+      });
+    });
+  }
+  return action_;
+}
+
+MenuBar* InstalledMenuBar() { return installed; }
+void InstallMenuBar(MenuBar* bar) { installed = bar; }
+
+namespace {
+void FillMenuBar(MenuBar& bar, QMenuBar* qbar) {
+  QMenu* help = nullptr;
+  for (int i = 0; i < bar.Count(); ++i) {
+    MenuItem* top = bar.Item(i);
+    if (top->Text().empty() || !top->Visible()) continue;
+    QMenu* menu = qbar->addMenu(QString::fromStdString(top->Text()));
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [] { PrepareMenus(); });
+    for (int j = 0; j < top->Count(); ++j) {
+      MenuItem* item = top->Item(j);
+#ifndef Q_OS_MACOS
+      // Desktop users look for About in a Help menu.
+      if (item->Class() == ItemClass::AppleMenuItem) {
+        if (item->Text().empty()) continue;
+        if (!help) {
+          help = new QMenu(QStringLiteral("Help"), qbar);
+          QObject::connect(help, &QMenu::aboutToShow, help, [] { PrepareMenus(); });
+        }
+        help->addAction(item->Action());
+        continue;
+      }
+#endif
+      if (item->Text() == "-") {
+        menu->addSeparator();
+        continue;
+      }
+      menu->addAction(item->Action());
+    }
+  }
+  if (help) qbar->addMenu(help);
+}
+}  // namespace
+
+QMenuBar* ShowMenuBar(MenuBar& bar, QWidget* window) {
+#ifdef Q_OS_MACOS
+  // One parentless bar is the global menu bar for every window.
+  (void)window;
+  static QMenuBar* global = nullptr;
+  if (!global) {
+    global = new QMenuBar(nullptr);
+    FillMenuBar(bar, global);
+  }
+  return nullptr;
+#else
+  auto* qbar = new QMenuBar(window);
+  FillMenuBar(bar, qbar);
+  return qbar;
+#endif
+}
+
+void PrepareMenus() {
+  if (!installed) return;
+  QLineEdit* field = FocusedField();
+  PrepareItem(*installed, field);
+  if (Window* front = FrontmostWindow()) front->RaiseEnableMenuItems();
+  EnableEditItems(*installed, field);
+}
+
+bool ChooseMenuItem(const std::string& itemName, Window* frontmost) {
+  if (!installed) return false;
+  if (frontmost) frontmost->Show();
+  PrepareMenus();
+  MenuItem* item = installed->Lookup(itemName);
+  if (!item || !item->Enabled()) return false;
+  Chosen(item);
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,74 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+#include <cstdio>
+
+namespace plat {
+
+namespace {
+MsgBoxHook msgBoxHook;
+UrlHook urlHook;
+QuitHook quitHook;
+bool quitting = false;
+
+void RealMsgBox(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+}  // namespace
+
+void MsgBox(const std::string& text) {
+  if (msgBoxHook)
+    msgBoxHook(text);
+  else
+    RealMsgBox(text);
+}
+
+MsgBoxHook SetMsgBoxHook(MsgBoxHook hook) {
+  std::swap(hook, msgBoxHook);
+  return hook;
+}
+
+bool ShowURL(const std::string& address) {
+  const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
+    return false;
+  if (urlHook) return urlHook(url.toString().toStdString());
+  return QDesktopServices::openUrl(url);
+}
+
+UrlHook SetUrlHook(UrlHook hook) {
+  std::swap(hook, urlHook);
+  return hook;
+}
+
+void Quit(int status) {
+  if (quitting) return;
+  quitting = true;
+  if (quitHook)
+    quitHook(status);
+  else
+    QApplication::exit(status);
+}
+
+bool QuitRequested() { return quitting; }
+
+QuitHook SetQuitHook(QuitHook hook) {
+  std::swap(hook, quitHook);
+  return hook;
+}
+
+void ResetQuit() { quitting = false; }
+
+void ReportUnhandled(const std::string& where, const std::string& what) {
+  std::fprintf(stderr, "Orvane: unhandled error in %s: %s\n", where.c_str(), what.c_str());
+  MsgBox("An unexpected error occurred in " + where + ": " + what);
+}
+
+}  // namespace plat

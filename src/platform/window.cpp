@@ -1,0 +1,439 @@
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "platform/menu.h"
+#include "platform/services.h"
+
+namespace plat {
+
+namespace {
+
+// Open windows, frontmost first; each is also its class's implicit instance.
+std::vector<Window*>& Stack() {
+  static std::vector<Window*> stack;
+  return stack;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// Window events each class handles itself, described once per class.
+std::map<std::string, std::set<std::string>>& ClassDescriptions() {
+  static std::map<std::string, std::set<std::string>> descriptions;
+  return descriptions;
+}
+
+int AsInt(const Value& v) {
+  if (auto i = std::get_if<int>(&v)) return *i;
+  if (auto b = std::get_if<bool>(&v)) return *b;
+  if (auto d = std::get_if<double>(&v)) return static_cast<int>(*d);
+  return 0;
+}
+bool AsBool(const Value& v) { return AsInt(v) != 0; }
+
+// The content area: shows the window's backdrop picture, if it has one.
+class ContentArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+  Picture backdrop;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!backdrop || backdrop->isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, *backdrop);
+  }
+};
+
+std::unique_ptr<Control> MakeControl(Window& w, Kind kind, const std::string& name) {
+  switch (kind) {
+    case Kind::Label: return std::make_unique<Label>(w, name);
+    case Kind::TextField: return std::make_unique<TextField>(w, name);
+    case Kind::PushButton: return std::make_unique<PushButton>(w, name);
+    case Kind::BevelButton: return std::make_unique<BevelButton>(w, name);
+    case Kind::CheckBox: return std::make_unique<CheckBox>(w, name);
+    case Kind::GroupBox: return std::make_unique<GroupBox>(w, name);
+    case Kind::PopupMenu: return std::make_unique<PopupMenu>(w, name);
+    case Kind::TabPanel: return std::make_unique<TabPanel>(w, name);
+    case Kind::Canvas: return std::make_unique<Canvas>(w, name);
+    case Kind::ImageWell: return std::make_unique<ImageWell>(w, name);
+    case Kind::DisclosureTriangle: return std::make_unique<DisclosureTriangle>(w, name);
+    case Kind::Separator: return std::make_unique<Separator>(w, name);
+    case Kind::Listbox: return std::make_unique<Listbox>(w, name);
+    case Kind::Line: return std::make_unique<Line>(w, name);
+    case Kind::Rectangle: return std::make_unique<Rectangle>(w, name);
+  }
+  throw std::logic_error("unknown control kind");
+}
+
+void MoveToFront(Window* window) {
+  auto& stack = Stack();
+  auto it = std::find(stack.begin(), stack.end(), window);
+  if (it == stack.end()) return;
+  if (it == stack.begin()) return;
+  stack.erase(it);
+  stack.insert(stack.begin(), window);
+  PrepareMenus();
+}
+
+}  // namespace
+
+bool Guarded(const std::string& where, const std::function<bool()>& body) {
+  try {
+    return body();
+  } catch (const std::exception& error) {
+    ReportUnhandled(where, error.what());
+  } catch (...) {
+    ReportUnhandled(where, "unknown error");
+  }
+  return false;
+}
+
+Window::Window(const WindowDesign& design) : design_(design) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  content_ = new ContentArea(this);
+  content_->setObjectName(QStringLiteral("content"));
+  layout->addWidget(content_);
+}
+
+Window::~Window() {
+  auto& stack = Stack();
+  stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+  // Controls refer to widgets that Qt owns through the content area.
+  controls_.clear();
+}
+
+void Window::Handle(const std::string& handlerName, Handler handler) {
+  handlers_[handlerName] = std::move(handler);
+}
+
+void Window::Handle(const std::string& handlerName, std::function<void()> handler) {
+  handlers_[handlerName] = [handler = std::move(handler)](const EventArgs&) {
+    handler();
+    return false;
+  };
+}
+
+void Window::HandleWindowEvent(const std::string& event, std::function<void()> handler) {
+  windowEvents_[event] = std::move(handler);
+}
+
+void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+  menuHandlers_[Lower(itemName)] = std::move(handler);
+}
+
+void Window::Construct() {
+  auto& descriptions = ClassDescriptions();
+  if (!descriptions.count(QualifiedName())) {
+    std::set<std::string> events = {"Layout", "CreateControls"};
+    if (!menuHandlers_.empty()) events.insert("AddMenuHandlers");
+    for (const auto& [name, handler] : windowEvents_) events.insert(name);
+    descriptions[QualifiedName()] = events;
+  }
+  Layout();
+  for (const ControlDesign& control : design_.controls) CreateControl(control);
+  ArrangeStacking();
+  UpdateShowing();
+  open_ = true;
+  Stack().push_back(this);
+  for (const auto& control : controls_) control->Raise("Open");
+  if (visibleAtStart_) Show();
+  RaiseWindowEvent("Open");
+}
+
+void Window::Layout() {
+  if (design_.backdrop) SetBackdrop(design_.backdrop());
+  Qt::WindowFlags hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  bool close = true, minimise = true, maximise = false;
+  int width = 100, height = 100;
+  for (const auto& [name, value] : design_.props) {
+    if (name == "Width") width = AsInt(value);
+    else if (name == "Height") height = AsInt(value);
+    else if (name == "HasCloseButton") close = AsBool(value);
+    else if (name == "HasMinimizeButton") minimise = AsBool(value);
+    else if (name == "HasMaximizeButton") maximise = AsBool(value);
+    else
+      ApplyWindowProperty(name, value);
+  }
+  // Every document window shows the application's one menu bar (on macOS
+  // the one global bar serves them all); floating windows show none.
+  if (type_ != 3) {
+    if (MenuBar* bar = InstalledMenuBar()) menuBar_ = ShowMenuBar(*bar, this);
+  }
+  if (menuBar_) layout()->setMenuBar(menuBar_);
+  if (close) hints |= Qt::WindowCloseButtonHint;
+  if (minimise) hints |= Qt::WindowMinimizeButtonHint;
+  if (maximise && resizeable_) hints |= Qt::WindowMaximizeButtonHint;
+  setWindowFlags((type_ == 3 ? Qt::Tool : Qt::Window) | hints);
+  content_->setFixedSize(width, height);
+  if (!resizeable_) layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::ApplyWindowProperty(const std::string& name, const Value& value) {
+  if (name == "Title") {
+    if (auto s = std::get_if<std::string>(&value)) setWindowTitle(QString::fromStdString(*s));
+  } else if (name == "Type") {
+    type_ = AsInt(value);
+  } else if (name == "DefaultLocation") {
+    defaultLocation_ = AsInt(value);
+  } else if (name == "Resizeable") {
+    resizeable_ = AsBool(value);
+  } else if (name == "Visible") {
+    visibleAtStart_ = AsBool(value);
+  } else if (name == "HasBackgroundColor") {
+    content_->setAutoFillBackground(AsBool(value));
+  } else if (name == "BackgroundColor") {
+    if (auto c = std::get_if<Color>(&value)) {
+      QPalette palette = content_->palette();
+      palette.setColor(QPalette::Window, QColor(c->Red(), c->Green(), c->Blue()));
+      content_->setPalette(palette);
+    }
+  }
+  // MinimumWidth and the like, Composite, MacProcID, FullScreen, LiveResize
+  // and MenuBarVisible change nothing for a fixed-size Qt window.
+}
+
+void Window::CreateControl(const ControlDesign& d) {
+  if (byName_.count(d.name)) throw std::logic_error("two controls named " + d.name + " in " + ClassName());
+  std::unique_ptr<Control> made = MakeControl(*this, d.kind, d.name);
+  Control* control = made.get();
+  controls_.push_back(std::move(made));
+  byName_[d.name] = control;
+
+  if (d.picture) control->SetPicture(d.picture());
+
+  if (!d.parent.empty()) {
+    Control* parent = FindControl(d.parent);
+    if (!parent) throw NilObjectException("parent " + d.parent + " of " + d.name + " is not created yet");
+    control->SetParentControl(parent, d.page);
+  }
+  control->SetBounds(d.left, d.top, d.width, d.height);
+  const char* textProperty = nullptr;
+  switch (d.kind) {
+    case Kind::Label:
+    case Kind::TextField: textProperty = "Text"; break;
+    case Kind::PushButton:
+    case Kind::BevelButton:
+    case Kind::CheckBox:
+    case Kind::GroupBox: textProperty = "Caption"; break;
+    case Kind::PopupMenu: textProperty = "InitialValue"; break;
+    case Kind::TabPanel: textProperty = "TabDefinition"; break;
+    default: break;
+  }
+  if (textProperty && !d.text.empty()) control->SetProperty(textProperty, d.text);
+  // The text-showing controls default to the "System" font at size 12.
+  control->SetProperty("FontSize", 12);
+  for (const auto& [name, value] : d.props) {
+    if (!control->SetProperty(name, value))
+      throw std::logic_error("control " + d.name + " of " + ClassName() + " has no property " + name);
+  }
+  for (const std::string& event : d.events) {
+    const std::string handlerName = d.name + "_" + event;
+    auto it = handlers_.find(handlerName);
+    if (it == handlers_.end())
+      throw std::logic_error(ClassName() + " has no handler " + handlerName);
+    control->Bind(event, it->second);
+  }
+  if (control->PassesClicks()) control->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Window::ArrangeStacking() {
+  // A group box lies under the controls inside its frame, whatever the order
+  // in which they were created.
+  for (const auto& control : controls_) {
+    if (control->kind() != Kind::GroupBox) continue;
+    QRect frame(control->Left(), control->Top(), control->Width(), control->Height());
+    for (const auto& other : controls_) {
+      if (other.get() == control.get()) break;
+      QRect r(other->Left(), other->Top(), other->Width(), other->Height());
+      if (frame.intersects(r) && other->kind() != Kind::Canvas && other->kind() != Kind::ImageWell &&
+          other->kind() != Kind::TabPanel) {
+        control->widget()->stackUnder(other->widget());
+        break;
+      }
+    }
+  }
+}
+
+void Window::UpdateShowing() {
+  for (const auto& control : controls_) control->UpdateShowing();
+}
+
+Control* Window::FindControl(const std::string& name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+void Window::Show() {
+  if (!open_) return;
+  if (!placed_) {
+    placed_ = true;
+    adjustSize();
+    if (defaultLocation_ == 2) {
+      if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        QSize size = frameGeometry().size();
+        move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+      }
+    } else if (type_ == 3) {
+      // A floating window opens beside the frontmost document window.
+      if (Window* front = FrontmostWindow()) move(front->frameGeometry().topRight() + QPoint(8, 0));
+    }
+  }
+  show();
+  raise();
+  activateWindow();
+  if (!IsFloating()) MoveToFront(this);
+}
+
+void Window::Close() { close(); }
+
+void Window::closeEvent(QCloseEvent* event) {
+  if (!open_) {
+    event->accept();
+    return;
+  }
+  open_ = false;
+  auto& stack = Stack();
+  stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+  RaiseWindowEvent("Close");
+  event->accept();
+  PrepareMenus();
+}
+
+bool Window::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && open_ && !IsFloating()) MoveToFront(this);
+  return QWidget::event(e);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      event->modifiers() == Qt::NoModifier) {
+    if (PushButton* button = DefaultButton(); button && button->Enabled() && button->Visible()) {
+      button->Push();
+      event->accept();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+PushButton* Window::DefaultButton() const {
+  for (const auto& control : controls_) {
+    if (control->kind() != Kind::PushButton) continue;
+    auto* button = static_cast<PushButton*>(control.get());
+    if (button->IsDefault()) return button;
+  }
+  return nullptr;
+}
+
+int Window::ContentWidth() const { return content_->width(); }
+int Window::ContentHeight() const { return content_->height(); }
+
+void Window::SetContentHeight(int height) {
+  if (resizeable_) {
+    content_->setMinimumHeight(height);
+    content_->setMaximumHeight(height);
+  } else {
+    content_->setFixedHeight(height);
+  }
+  layout()->activate();
+  adjustSize();
+}
+
+std::string Window::Title() const { return windowTitle().toStdString(); }
+
+void Window::SetBackdrop(const Picture& picture) {
+  backdrop_ = picture;
+  static_cast<ContentArea*>(content_)->backdrop = picture;
+  content_->update();
+}
+
+bool Window::IsEventImplemented(const std::string& event) const {
+  auto& descriptions = ClassDescriptions();
+  auto it = descriptions.find(QualifiedName());
+  return it != descriptions.end() && it->second.count(event) > 0;
+}
+
+bool Window::HasMenuHandler(const std::string& itemName) const {
+  return menuHandlers_.count(Lower(itemName)) > 0;
+}
+
+bool Window::RunMenuHandler(const std::string& itemName) {
+  auto it = menuHandlers_.find(Lower(itemName));
+  if (it == menuHandlers_.end()) return false;
+  auto handler = it->second;
+  Guarded(ClassName() + "._" + itemName + "_Action", handler);
+  return true;
+}
+
+void Window::RaiseEnableMenuItems() { RaiseWindowEvent("EnableMenuItems"); }
+
+void Window::RaiseWindowEvent(const std::string& event) {
+  auto it = windowEvents_.find(event);
+  if (it == windowEvents_.end()) return;
+  auto handler = it->second;
+  Guarded(ClassName() + ".Event_" + event, [&] {
+    handler();
+    return false;
+  });
+}
+
+std::vector<std::string> Window::HitTestProblems() const {
+  std::vector<std::string> problems;
+  const QRect area(0, 0, content_->width(), content_->height());
+  for (const auto& control : controls_) {
+    if (!control->Showing() || control->PassesClicks()) continue;
+    if (control->Width() <= 0 || control->Height() <= 0) continue;
+    QPoint centre(control->Left() + control->Width() / 2, control->Top() + control->Height() / 2);
+    if (!area.contains(centre)) continue;
+    QWidget* hit = content_->childAt(centre);
+    QWidget* own = control->widget();
+    if (hit != own && !(hit && own->isAncestorOf(hit))) {
+      problems.push_back(control->Name() + " (covered by " +
+                         (hit ? hit->objectName().toStdString() : std::string("nothing")) + ")");
+    }
+  }
+  return problems;
+}
+
+Window* FindImplicit(const std::string& qualifiedName) {
+  for (Window* window : Stack())
+    if (window->IsOpen() && window->QualifiedName() == qualifiedName) return window;
+  return nullptr;
+}
+
+std::vector<Window*> OpenWindows() { return Stack(); }
+
+Window* FrontmostWindow() {
+  for (Window* window : Stack())
+    if (window->IsOpen() && !window->IsFloating()) return window;
+  return nullptr;
+}
+
+void CloseAllWindows() {
+  std::vector<Window*> windows = Stack();
+  for (Window* window : windows) {
+    window->Close();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace plat

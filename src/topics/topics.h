@@ -1,0 +1,3 @@
+#pragma once
+// The implicit-instance accessors of the calculator windows, for the topic
+// browser's navigation table.

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <cstring>
+
+#include "platform/convert.h"
+
+namespace {
+
+TEST(TextToNumber, ReadsTheLeadingNumberAndNothingElse) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"12", 12},
+      {"12 units", 12},
+      {"12.5 square units", 12.5},
+      {"", 0},
+      {"abc", 0},
+      {"-0", 0},
+      {"1e10", 1e10},
+      {"1e400", 0},
+      {"-1e400", 0},
+      {"1e-400", 0},
+      {"inf", 0},
+      {"-inf", 0},
+      {"nan", 0},
+      {"0x10", 0},
+      {" 3", 3},
+      {"\t3", 3},
+      {".5", 0.5},
+      {"5.", 5},
+      {"-2.5e3x", -2500},
+      {"+4", 4},
+      {"3e", 3},
+      {"3e+", 3},
+      {"-", 0},
+      {".", 0},
+      {"1,5", 1},
+      {"\xd9\xa1\xd9\xa2", 0},  // Arabic-Indic digits are not read
+      {"2.000000000000000000000000001", 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plat::Val(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(plat::CDbl(c.text), c.value) << '"' << c.text << '"';
+  }
+  EXPECT_FALSE(std::signbit(plat::Val("-0")) && plat::Str(plat::Val("-0")) != "0");
+}
+
+TEST(NumberToText, WritesTheShortestTextThatReadsBack) {
+  EXPECT_EQ(plat::Str(0.0), "0");
+  EXPECT_EQ(plat::Str(-0.0), "0");
+  EXPECT_EQ(plat::Str(12.5), "12.5");
+  EXPECT_EQ(plat::Str(1.0 / 3.0), "0.3333333333333333");
+  EXPECT_EQ(plat::Str(0.1 + 0.2), "0.30000000000000004");
+  EXPECT_EQ(plat::Str(3.1415926530119025), "3.1415926530119025");
+  EXPECT_EQ(plat::Str(-7), "-7");
+  EXPECT_EQ(plat::Str(1e21), "1e+21");
+}
+
+TEST(NumberToText, RoundTripsEveryFiniteDouble) {
+  std::mt19937_64 random(20261212);
+  std::uniform_int_distribution<uint64_t> bits;
+  int checked = 0;
+  while (checked < 20000) {
+    uint64_t b = bits(random);
+    double value;
+    std::memcpy(&value, &b, sizeof value);
+    if (!std::isfinite(value)) continue;
+    ++checked;
+    const std::string text = plat::Str(value);
+    const double back = plat::Val(text);
+    if (value == 0) {
+      EXPECT_EQ(text, "0");
+      continue;
+    }
+    // Subnormal numbers below the smallest normal still read back exactly.
+    EXPECT_EQ(back, value) << text;
+  }
+  for (double v : {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+                   std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min()}) {
+    EXPECT_EQ(plat::Val(plat::Str(v)), v) << plat::Str(v);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "tests/harness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "platform/application.h"
+#include "platform/menu.h"
+#include "platform/services.h"
+#include "shell/shell.h"
+
+namespace testing_support {
+
+MessageRecorder::MessageRecorder() {
+  plat::SetMsgBoxHook([this](const std::string& text) { texts_.push_back(text); });
+}
+
+MessageRecorder::~MessageRecorder() { plat::SetMsgBoxHook(nullptr); }
+
+void StartApplication() { shell::StartUp(); }
+
+void OrvaneTest::SetUp() {
+  plat::CloseAllWindows();
+  plat::ResetQuit();
+  messages = new MessageRecorder();
+  plat::SetUrlHook([this](const std::string& url) {
+    urls.push_back(url);
+    return true;
+  });
+  plat::SetQuitHook([this](int status) { quits.push_back(status); });
+}
+
+void OrvaneTest::TearDown() {
+  plat::CloseAllWindows();
+  plat::SetUrlHook(nullptr);
+  plat::SetQuitHook(nullptr);
+  plat::ResetQuit();
+  delete messages;
+  messages = nullptr;
+}
+
+bool Choose(const std::string& item, plat::Window* window) { return plat::ChooseMenuItem(item, window); }
+
+namespace {
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global) {
+  QMouseEvent event(type, QPointF(local), QPointF(global), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+QWidget* TargetAt(plat::Window& window, QPoint point, QPoint& local) {
+  QWidget* content = window.Content();
+  QWidget* target = content->childAt(point);
+  if (!target) target = content;
+  local = target->mapFrom(content, point);
+  return target;
+}
+}  // namespace
+
+void ClickAt(plat::Window& window, QPoint point) {
+  QPoint local;
+  QWidget* target = TargetAt(window, point, local);
+  QPoint global = target->mapToGlobal(local);
+  SendMouse(target, QEvent::MouseButtonPress, local, global);
+  SendMouse(target, QEvent::MouseButtonRelease, local, global);
+  ProcessEvents();
+}
+
+void ClickControl(plat::Window& window, const std::string& name) {
+  plat::Control* control = window.FindControl(name);
+  ASSERT_NE(control, nullptr) << name;
+  ClickAt(window, QPoint(control->Left() + control->Width() / 2, control->Top() + control->Height() / 2));
+}
+
+void DoubleClickAt(plat::Window& window, QPoint point) {
+  QPoint local;
+  QWidget* target = TargetAt(window, point, local);
+  QPoint global = target->mapToGlobal(local);
+  SendMouse(target, QEvent::MouseButtonPress, local, global);
+  SendMouse(target, QEvent::MouseButtonRelease, local, global);
+  SendMouse(target, QEvent::MouseButtonDblClick, local, global);
+  SendMouse(target, QEvent::MouseButtonRelease, local, global);
+  ProcessEvents();
+}
+
+void PressKey(plat::Window& window, int key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = window.focusWidget();
+  if (!target) target = &window;
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(target, &release);
+  ProcessEvents();
+}
+
+void PressReturn(plat::Window& window) { PressKey(window, Qt::Key_Return); }
+
+std::string SavePicture(plat::Window& window, const std::string& name) {
+  QDir().mkpath(QStringLiteral("screens"));
+  const QString path = QStringLiteral("screens/") + QString::fromStdString(name) + QStringLiteral(".png");
+  window.grab().save(path);
+  return QDir().absoluteFilePath(path).toStdString();
+}
+
+void ProcessEvents() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace testing_support
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  plat::InitialiseToolkit();
+  ::testing::InitGoogleTest(&argc, argv);
+  int result = RUN_ALL_TESTS();
+  plat::Shutdown();
+  return result;
+}
