@@ -43,7 +43,7 @@ const std::vector<Topic>& NavigationTable() {
       {1, 1, "Triangular Prism", triangprismicon, "triangprism", nullptr},
       {1, 2, "Trapezoidal Prism", trapprismicon, "trapezoid", nullptr},
       {1, 3, "Cylinder", cylindericon, "cylinder", nullptr},
-      {1, 4, "Cone", coneicon, "Cone", nullptr},
+      {1, 4, "Cone", coneicon, "Cone", &Open<win::Cone>},
       {1, 5, "Right Square Pyramid", squarepyricon, "rectpyramid", nullptr},
       {1, 6, "Right Rectangular Pyramid", rectpyricon, "rpyramid", nullptr},
       {1, 7, "Sphere", sphereicon, "sphere", nullptr},

@@ -88,7 +88,7 @@ bool Ignored(const std::string& name) {
       "EraseBackground", "DoubleBuffer", "Format", "ValidationMask", "MacButtonStyle",
       "ButtonStyle", "BevelStyle", "CaptionAlignment", "CaptionPosition", "CaptionDelta",
       "IconAlignment", "IconDeltaX", "IconDeltaY", "MenuStyle", "FacingDirection", "SmallTabs",
-      "Cancel", "Selectable", "Panel", "UseFocusRing", "GridLinesHorizontal", "GridLinesVertical",
+      "Cancel", "Selectable", "Panel", "UseFocusRing",
       "ScrollBarVertical", "ScrollBarHorizontal", "ColumnsResizable", "EnableDrag",
       "EnableDragReorder", "HierarchicalState", "RequiresSelection", "SelectionType",
       "DefaultRowHeight", "ColumnWidths", "HasHeading", "HeadingIndex", "InitialValue"};
@@ -349,7 +349,11 @@ TextField::TextField(Window& w, std::string name)
 }
 QLineEdit* TextField::edit() const { return static_cast<QLineEdit*>(widget()); }
 std::string TextField::Text() const { return S(edit()->text()); }
-void TextField::SetText(const std::string& text) { edit()->setText(Q(text)); }
+void TextField::SetText(const std::string& text) {
+  edit()->setText(Q(text));
+  // A text set by the program shows from its beginning.
+  edit()->setCursorPosition(0);
+}
 bool TextField::ReadOnly() const { return edit()->isReadOnly(); }
 void TextField::SetReadOnly(bool readOnly) { edit()->setReadOnly(readOnly); }
 bool TextField::SetProperty(const std::string& name, const Value& value) {
@@ -641,6 +645,7 @@ int Listbox::CellAlignment(int row, int column) const {
 }
 bool Listbox::SetProperty(const std::string& name, const Value& value) {
   if (name == "ColumnCount") SetColumnCount(AsInt(value));
+  else if (name == "GridLinesHorizontal" || name == "GridLinesVertical") table()->setShowGrid(AsInt(value) != 0);
   else
     return Control::SetProperty(name, value);
   return true;

@@ -1,5 +1,17 @@
 #include "shell/pictures.h"
 
+#include <QtCore/qglobal.h>
+
+// The picture files are embedded by the build as the resource set "pictures";
+// a static library must register them itself.
+static void RegisterPictureResources() {
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    Q_INIT_RESOURCE(pictures);
+  }
+}
+
 namespace pictures {
 
 namespace {
@@ -14,7 +26,10 @@ plat::Picture Get(Entry& entry, const char* file) {
     entry.used = true;
     entry.held = nullptr;
   }
-  if (!entry.held) entry.held = plat::OpenFromApp(file);
+  if (!entry.held) {
+    RegisterPictureResources();
+    entry.held = plat::OpenFromApp(file);
+  }
   return entry.held;
 }
 

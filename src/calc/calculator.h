@@ -1,0 +1,105 @@
+#pragma once
+// What calculator windows share: the pi choice, the disclosure toggle, the
+// window menu commands, the two resets, the conversion panel, the exports to
+// the Export Data window with their enable rule, and the guard that keeps
+// results that are not finite numbers out of every field. Each window passes
+// its own control names, field orders, factors and messages as data.
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace calc {
+
+// The program's one value of pi, slightly below the nearest double to pi.
+inline constexpr double kStoredPi = 3.1415926530119025;
+inline constexpr double kPi314 = 3.14;
+inline constexpr double kPi227 = 22.0 / 7.0;  // 3.142857142857143
+
+// Shown when the numbers are too large for a double to hold the result.
+inline constexpr const char* kTooLarge = "The values are too large to calculate.";
+
+// One result to write: the field, the number and the unit suffix after it.
+struct Result {
+  std::string field;
+  double value;
+  std::string suffix = {};
+};
+
+// One conversion of a panel page: the pop-up text that selects it, the
+// method's name, and for each converted quantity (in the order written)
+// whether the source is multiplied or divided by the factor, and the suffix.
+struct Scale {
+  enum Op { Times, Divide } op;
+  double factor;
+  const char* suffix;
+  double Apply(double value) const { return op == Times ? value * factor : value / factor; }
+};
+
+struct UnitPair {
+  const char* text;
+  const char* method;
+  std::vector<Scale> scales;
+};
+
+struct PanelPage {
+  const char* button;  // the page's Convert button
+  const char* popup;   // the page's conversion pop-up
+  std::vector<const char*> targets;  // result fields, in the order written
+  std::vector<UnitPair> pairs;       // in the order the button tests them
+};
+
+struct ConversionPanel {
+  std::vector<const char*> sources;  // result fields read, one per quantity
+  std::vector<PanelPage> pages;
+};
+
+class CalculatorWindow : public plat::Window {
+ public:
+  using plat::Window::Window;
+
+  plat::TextField& Field(const std::string& name) const { return Ctl<plat::TextField>(name); }
+
+  // Runs the named conversion method of the panel ("inchesfeet", ...).
+  void Convert(const std::string& method);
+
+ protected:
+  // pi by the pi choice: "Use 3.14" wins, then "Use 22/7", else the stored pi.
+  double Pi() const;
+
+  // The two pi check boxes: setting one clears the other.
+  void UsePiChoice();
+  // The disclosure triangle grows the window by `step` pixels and shrinks it back.
+  void UseDisclosure(int step);
+  // Close, About and Reset of the menu bar; `fileReset` empties the fields.
+  void UseWindowMenu(std::vector<std::string> resetFields);
+  // The Reset button empties the same fields and disables the export button.
+  void UseResetButton(const std::string& button, std::vector<std::string> resetFields);
+  // The Convert buttons of the conversion panel and its conversion methods.
+  void UseConversionPanel(const ConversionPanel& panel);
+  // The export button: both results (solid) or the area alone (plane figure).
+  void UseSolidExport(const std::string& shape, const std::string& volumeField, const std::string& areaField);
+  void UsePlaneExport(const std::string& shape, const std::string& areaField);
+
+  // The export-enable rule that ends every Calculate of an exporting window.
+  void ApplyExportRule();
+
+  // Writes the results in order when every one is a finite number. When one
+  // is not (the numbers were too large for a double), writes none, empties
+  // their fields and shows the shared sentence; returns false.
+  bool WriteResults(const std::vector<Result>& results);
+
+ private:
+  void ClearFields(const std::vector<std::string>& fields);
+
+  const ConversionPanel* panel_ = nullptr;
+  std::string exportShape_;
+  std::string exportVolume_;  // empty for a plane-figure export
+  std::string exportArea_;
+};
+
+// The twelve solid conversions (area and volume) of the cone, cylinder and
+// sphere windows.
+const ConversionPanel& SolidConversions();
+
+}  // namespace calc

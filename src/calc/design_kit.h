@@ -1,0 +1,35 @@
+#pragma once
+// Design settings that calculator windows share: window properties,
+// result fields, bevel buttons and the conversion panel's tabs and pop-ups.
+#include <string>
+
+#include "platform/design.h"
+
+namespace calc {
+
+// An ordinary, fixed-size document window, visible when created.
+inline plat::Props CalculatorWindowProps(const char* title, int width, int height) {
+  return {{"Title", std::string(title)},
+          {"Width", width},
+          {"Height", height},
+          {"Type", 0},
+          {"DefaultLocation", 0},
+          {"Resizeable", false},
+          {"HasCloseButton", true},
+          {"HasMinimizeButton", true},
+          {"HasMaximizeButton", false},
+          {"Visible", true}};
+}
+
+inline const plat::Props kResult = {{"ReadOnly", true}};
+inline const plat::Props kBevel = {{"AllowFocus", false}};
+inline const plat::Props kCentred = {{"TextAlignment", 2}};
+inline const plat::Props kDefaultSize = {{"FontSize", 0}};
+inline const plat::Props kExportButton = {{"Enabled", false}, {"FontSize", 0}};
+
+inline const char* const kConversionTabs = "Standard Conversions\rStandard to Metric\rMetric to Standard";
+inline const char* const kStandardRows = "Inches->Feet\rFeet->Yards\rYards->Miles\rFeet->Miles";
+inline const char* const kStandardMetricRows = "Inches->mm\rInches->cm\rFeet->meters\rYards->meters";
+inline const char* const kMetricStandardRows = "mm->inches\rcm->inches\rMeters->feet\rMeters->yards";
+
+}  // namespace calc
