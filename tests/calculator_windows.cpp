@@ -1,0 +1,21 @@
+#include "tests/calculator_windows.h"
+
+#include "topics/topics.h"
+
+namespace testing_support {
+
+namespace {
+template <auto accessor>
+plat::Window& Open() {
+  return accessor();
+}
+}  // namespace
+
+const std::vector<CalculatorEntry>& AllCalculatorWindows() {
+  static const std::vector<CalculatorEntry> windows = {
+      {"Cone", &Open<win::Cone>},
+  };
+  return windows;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,19 @@
+#pragma once
+// Every calculator window the program has, for the tests that run over all
+// of them (robustness, hit-testing, menus). A new window joins by being
+// listed in calculator_windows.cpp.
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace testing_support {
+
+struct CalculatorEntry {
+  std::string className;
+  plat::Window& (*open)();  // the implicit-instance accessor
+};
+
+const std::vector<CalculatorEntry>& AllCalculatorWindows();
+
+}  // namespace testing_support
