@@ -14,6 +14,10 @@ plat::Window& Open() {
 const std::vector<CalculatorEntry>& AllCalculatorWindows() {
   static const std::vector<CalculatorEntry> windows = {
       {"Cone", &Open<win::Cone>},
+      {"cylinder", &Open<win::cylinder>},
+      {"sphere", &Open<win::sphere>},
+      {"circle1", &Open<win::circle1>},
+      {"rectangle1", &Open<win::rectangle1>},
   };
   return windows;
 }

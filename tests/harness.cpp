@@ -44,9 +44,10 @@ void OrvaneTest::TearDown() {
 bool Choose(const std::string& item, plat::Window* window) { return plat::ChooseMenuItem(item, window); }
 
 namespace {
-void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global) {
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QMouseEvent event(type, QPointF(local), QPointF(global), Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
   QApplication::sendEvent(target, &event);
 }
 
@@ -59,12 +60,12 @@ QWidget* TargetAt(plat::Window& window, QPoint point, QPoint& local) {
 }
 }  // namespace
 
-void ClickAt(plat::Window& window, QPoint point) {
+void ClickAt(plat::Window& window, QPoint point, Qt::KeyboardModifiers modifiers) {
   QPoint local;
   QWidget* target = TargetAt(window, point, local);
   QPoint global = target->mapToGlobal(local);
-  SendMouse(target, QEvent::MouseButtonPress, local, global);
-  SendMouse(target, QEvent::MouseButtonRelease, local, global);
+  SendMouse(target, QEvent::MouseButtonPress, local, global, modifiers);
+  SendMouse(target, QEvent::MouseButtonRelease, local, global, modifiers);
   ProcessEvents();
 }
 
@@ -111,7 +112,18 @@ void ProcessEvents() {
 
 }  // namespace testing_support
 
+namespace {
+// The offscreen platform cannot raise windows and says so on every Show;
+// everything else Qt reports still reaches stderr.
+QtMessageHandler qtDefaultHandler = nullptr;
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+  qtDefaultHandler(type, context, message);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  qtDefaultHandler = qInstallMessageHandler(QuietHandler);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   plat::InitialiseToolkit();

@@ -43,8 +43,9 @@ void StartApplication();
 bool Choose(const std::string& item, plat::Window* window);
 
 // A mouse click at a point in window coordinates, delivered to whatever
-// widget lies there, as a real click would be.
-void ClickAt(plat::Window& window, QPoint point);
+// widget lies there, as a real click would be; with Ctrl held, a click on a
+// selected list row deselects it.
+void ClickAt(plat::Window& window, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A click at the centre of the named control, through hit-testing.
 void ClickControl(plat::Window& window, const std::string& name);
 // A double click at a point in window coordinates.

@@ -1,6 +1,8 @@
 #include "calc/calculator.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "calc/tracker.h"
 #include "platform/convert.h"
@@ -15,12 +17,14 @@ double CalculatorWindow::Pi() const {
   return kStoredPi;
 }
 
-void CalculatorWindow::UsePiChoice() {
-  Handle("CheckBox1_Action", [this] {
-    if (Ctl<plat::CheckBox>("CheckBox1").Value()) Ctl<plat::CheckBox>("checkbox2").SetValue(false);
+void CalculatorWindow::UsePiChoice() { UseExclusiveBoxes("CheckBox1", "checkbox2"); }
+
+void CalculatorWindow::UseExclusiveBoxes(const std::string& first, const std::string& second) {
+  Handle(first + "_Action", [this, first, second] {
+    if (Ctl<plat::CheckBox>(first).Value()) Ctl<plat::CheckBox>(second).SetValue(false);
   });
-  Handle("checkbox2_Action", [this] {
-    if (Ctl<plat::CheckBox>("checkbox2").Value()) Ctl<plat::CheckBox>("CheckBox1").SetValue(false);
+  Handle(second + "_Action", [this, first, second] {
+    if (Ctl<plat::CheckBox>(second).Value()) Ctl<plat::CheckBox>(first).SetValue(false);
   });
 }
 
@@ -176,6 +180,51 @@ const ConversionPanel& SolidConversions() {
            }},
       }};
   return panel;
+}
+
+const ConversionPanel& LengthAreaConversions(const char* lengthField, const char* areaField) {
+  using S = Scale;
+  static std::map<std::pair<std::string, std::string>, ConversionPanel> panels;
+  auto found = panels.find({lengthField, areaField});
+  if (found != panels.end()) return found->second;
+  // The area is written before the length on every page, so it comes first
+  // in each pair. The area factors are the solid ones; the inch factors of
+  // the length are 25.400025 and 2.5400025 towards metric, but millimetres
+  // go back by 25.4.
+  ConversionPanel panel = {
+      {areaField, lengthField},
+      {
+          {"BevelButton1",
+           "convertmenu",
+           {"EditField8", "EditField4"},
+           {
+               {"Inches->Feet", "inchesfeet", {{S::Divide, 144, " square feet"}, {S::Divide, 12, " feet"}}},
+               {"Feet->Yards", "feetyards", {{S::Divide, 9, " square yards"}, {S::Divide, 3, " yards"}}},
+               {"Feet->Miles", "feetmiles", {{S::Divide, 27878400, " square miles"}, {S::Divide, 5280, " miles"}}},
+               {"Yards->Miles", "yardsmiles", {{S::Divide, 3097600, " square miles"}, {S::Divide, 1760, " miles"}}},
+           }},
+          {"BevelButton2",
+           "standardmetric",
+           {"EditField16", "EditField12"},
+           {
+               {"Inches->mm", "inchesmm", {{S::Times, 645.2, " square mm"}, {S::Times, 25.400025, " mm"}}},
+               {"Inches->cm", "inchescm", {{S::Times, 6.452, " square cm"}, {S::Times, 2.5400025, " cm"}}},
+               {"Feet->meters", "feetmeters", {{S::Times, 0.0929, " square m"}, {S::Times, 0.3048, " m"}}},
+               {"Yards->meters", "yardsmeters", {{S::Times, 0.8361, " square m"}, {S::Times, 0.9144, " m"}}},
+           }},
+          {"BevelButton9",
+           "metricstandard",
+           {"EditField24", "EditField20"},
+           {
+               {"mm->inches", "mminches", {{S::Times, 0.0015499969, " square inches"}, {S::Divide, 25.4, " inches"}}},
+               {"cm->inches", "cminches", {{S::Divide, 6.452, " square inches"}, {S::Divide, 2.5400025, " inches"}}},
+               {"Meters->feet", "metersfeet", {{S::Divide, 0.0929, " square feet"}, {S::Divide, 0.3048, " feet"}}},
+               {"Meters->yards", "metersyards",
+                {{S::Divide, 0.8361, " square yards"}, {S::Divide, 0.9144, " yards"}}},
+           }},
+      }};
+  return panels.emplace(std::make_pair(std::string(lengthField), std::string(areaField)), std::move(panel))
+      .first->second;
 }
 
 }  // namespace calc

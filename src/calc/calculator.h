@@ -69,6 +69,9 @@ class CalculatorWindow : public plat::Window {
 
   // The two pi check boxes: setting one clears the other.
   void UsePiChoice();
+  // Two check boxes of which at most one is set: setting one clears the
+  // other; clearing one leaves the other as it is. Nothing else changes.
+  void UseExclusiveBoxes(const std::string& first, const std::string& second);
   // The disclosure triangle grows the window by `step` pixels and shrinks it back.
   void UseDisclosure(int step);
   // Close, About and Reset of the menu bar; `fileReset` empties the fields.
@@ -101,5 +104,12 @@ class CalculatorWindow : public plat::Window {
 // The twelve solid conversions (area and volume) of the cone, cylinder and
 // sphere windows.
 const ConversionPanel& SolidConversions();
+
+// The twelve length-and-area conversions of the plane figures (the circle's
+// circumference, the rectangle's perimeter, and their areas), reading the
+// window's own length and area fields. Each page writes its area result
+// first, then its length result. The names must outlive the program (string
+// literals); one panel is kept per pair of names.
+const ConversionPanel& LengthAreaConversions(const char* lengthField, const char* areaField);
 
 }  // namespace calc

@@ -116,9 +116,14 @@ class PictureView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (!picture || picture->isNull()) return;
     QPainter painter(this);
-    QSize size = picture->deviceIndependentSize().toSize();
+    if (centred_) {
+      // An image well shows a thin frame around what it holds.
+      painter.setPen(palette().color(QPalette::Mid));
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (!picture || picture->isNull()) return;
+    const QSize size = picture->deviceIndependentSize().toSize();
     QPoint at(0, 0);
     if (centred_) at = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2);
     painter.drawPixmap(at, *picture);
@@ -235,6 +240,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   if (widget_) widget_->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+  Settle();
 }
 
 bool Control::Enabled() const { return widget_ && !widget_->testAttribute(Qt::WA_Disabled); }
@@ -326,7 +332,32 @@ std::string Label::Text() const {
   text.replace(QChar('\n'), QChar('\r'));
   return S(text);
 }
-void Label::SetText(const std::string& text) { label()->setText(Lines(text)); }
+void Label::SetText(const std::string& text) {
+  label()->setText(Lines(text));
+  Settle();
+}
+
+// A one-line caption wider than its box in this toolkit's font grows to show
+// its whole text rather than clipping it; the design's box stays the
+// control's Left, Top, Width and Height.
+void Label::Settle() {
+  QWidget* w = widget();
+  QRect box(Left(), Top(), std::max(Width(), 0), std::max(Height(), 0));
+  if (!label()->wordWrap() && !label()->text().contains('\n')) {
+    const int needed = label()->fontMetrics().horizontalAdvance(label()->text()) + 2;
+    if (needed > box.width()) {
+      const int extra = needed - box.width();
+      const Qt::Alignment align = label()->alignment() & Qt::AlignHorizontal_Mask;
+      if (align == Qt::AlignHCenter)
+        box.adjust(-extra / 2, 0, extra - extra / 2, 0);
+      else if (align == Qt::AlignRight)
+        box.adjust(-extra, 0, 0, 0);
+      else
+        box.adjust(0, 0, extra, 0);
+    }
+  }
+  w->setGeometry(box);
+}
 bool Label::SetProperty(const std::string& name, const Value& value) {
   if (name == "Text") SetText(AsText(value));
   else if (name == "TextColor") SetRole(label(), QPalette::WindowText, AsColor(value));

@@ -74,6 +74,8 @@ class Control {
   // does not know.
   virtual bool SetProperty(const std::string& name, const Value& value);
   virtual void SetPicture(const Picture&) {}
+  // Called once the control's properties are applied at creation.
+  virtual void Settle() {}
 
   void Bind(const std::string& event, Handler handler);
   bool HasHandler(const std::string& event) const { return handlers_.count(event) > 0; }
@@ -108,6 +110,7 @@ class Label : public Control {
   void SetText(const std::string& text);
   bool SetProperty(const std::string& name, const Value& value) override;
   bool PassesClicks() const override { return !HasHandler("MouseDown"); }
+  void Settle() override;
   QLabel* label() const;
 };
 

@@ -252,6 +252,7 @@ void Window::CreateControl(const ControlDesign& d) {
     control->Bind(event, it->second);
   }
   if (control->PassesClicks()) control->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+  control->Settle();
 }
 
 void Window::ArrangeStacking() {

@@ -2,3 +2,7 @@
 // The implicit-instance accessors of the calculator windows, for the topic
 // browser's navigation table.
 #include "topics/solids/cone.h"
+#include "topics/solids/cylinder.h"
+#include "topics/solids/sphere.h"
+#include "topics/plane/circle1.h"
+#include "topics/plane/rectangle1.h"

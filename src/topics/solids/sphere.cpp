@@ -1,0 +1,95 @@
+#include "topics/solids/sphere.h"
+
+#include "platform/convert.h"
+#include "platform/services.h"
+#include "shell/pictures.h"
+#include "calc/design_kit.h"
+
+namespace solids {
+
+namespace {
+using plat::Kind;
+using namespace calc;
+
+const plat::WindowDesign& Design() {
+  static const plat::WindowDesign design = {
+      "sphere",
+      CalculatorWindowProps("Sphere", 640, 258),
+      {
+          {Kind::Canvas, "Canvas1", "", 217, 11, 230, 233, {}, 0, {{"AllowFocus", false}}, pictures::sphere1},
+          {Kind::TextField, "radius2", "", 361, 125, 55, 22, "Canvas1"},
+          {Kind::Label, "StaticText31", "Radius :", 308, 128, 53, 16, "Canvas1"},
+          {Kind::TextField, "EditField1", "", 456, 35, 121, 22, {}, 0, kResult},
+          {Kind::TextField, "EditField2", "", 456, 104, 121, 22, {}, 0, kResult},
+          {Kind::PushButton, "PushButton1", "Calculate", 480, 152, 120, 33, {}, 0, {{"Default", true}}, nullptr, {"Action"}},
+          {Kind::Label, "StaticText2", "Volume", 470, 14, 93, 21, {}, 0, kCentred},
+          {Kind::Label, "StaticText3", "Surface Area", 470, 76, 93, 24, {}, 0, kCentred},
+          {Kind::DisclosureTriangle, "DisclosureTriangle1", "", 13, 239, 12, 12, {}, 0, {}, nullptr, {"Action"}},
+          {Kind::BevelButton, "BevelButton13", "Reset", 150, 197, 55, 21, {}, 0, kBevel, nullptr, {"Action"}},
+          {Kind::TabPanel, "TabPanel1", kConversionTabs, 28, 270, 568, 124},
+          {Kind::BevelButton, "BevelButton1", "Convert", 37, 329, 90, 22, "TabPanel1", 1, kBevel, nullptr, {"Action"}},
+          {Kind::TextField, "EditField4", "", 385, 316, 191, 22, "TabPanel1", 1, kResult},
+          {Kind::Label, "StaticText11", "Volume :", 308, 351, 58, 16, "TabPanel1", 1},
+          {Kind::TextField, "EditField8", "", 385, 350, 191, 22, "TabPanel1", 1, kResult},
+          {Kind::Label, "StaticText22", "Surface Area :", 279, 319, 87, 16, "TabPanel1", 1},
+          {Kind::TextField, "EditField12", "", 385, 316, 191, 22, "TabPanel1", 2, kResult},
+          {Kind::Label, "StaticText17", "Volume :", 308, 351, 58, 16, "TabPanel1", 2},
+          {Kind::TextField, "EditField16", "", 385, 350, 191, 22, "TabPanel1", 2, kResult},
+          {Kind::BevelButton, "BevelButton9", "Convert", 37, 329, 90, 22, "TabPanel1", 3, kBevel, nullptr, {"Action"}},
+          {Kind::TextField, "EditField20", "", 385, 316, 191, 22, "TabPanel1", 3, kResult},
+          {Kind::Label, "StaticText26", "Volume :", 308, 351, 58, 16, "TabPanel1", 3},
+          {Kind::TextField, "EditField24", "", 385, 350, 191, 22, "TabPanel1", 3, kResult},
+          {Kind::Label, "StaticText30", "Surface Area :", 279, 319, 95, 16, "TabPanel1", 3},
+          {Kind::PopupMenu, "convertmenu", kStandardRows, 135, 331, 132, 20, "TabPanel1", 1},
+          {Kind::PopupMenu, "standardmetric", kStandardMetricRows, 135, 331, 132, 20, "TabPanel1", 2},
+          {Kind::Label, "StaticText5", "Surface Area :", 279, 317, 93, 20, "TabPanel1", 2},
+          {Kind::BevelButton, "BevelButton2", "Convert", 37, 329, 90, 22, "TabPanel1", 2, kBevel, nullptr, {"Action"}},
+          {Kind::PopupMenu, "metricstandard", kMetricStandardRows, 135, 330, 130, 22, "TabPanel1", 3},
+          {Kind::Separator, "Separator1", "", 0, 256, 632, 11},
+          {Kind::ImageWell, "ImageWell1", "", 13, 20, 192, 148, {}, 0, {}, pictures::sphereformulas},
+          {Kind::Label, "StaticText4", "Formulas", 80, 3, 100, 20},
+          {Kind::CheckBox, "checkbox2", "Use 22/7", 43, 209, 80, 20, {}, 0, {}, nullptr, {"Action"}},
+          {Kind::CheckBox, "CheckBox1", "Use 3.14", 43, 182, 80, 20, {}, 0, {}, nullptr, {"Action"}},
+          {Kind::GroupBox, "GroupBox1", "Pi Alternatives", 13, 166, 128, 65},
+          {Kind::Label, "StaticText9", "Metric/Standard Conversions", 37, 236, 179, 20},
+          {Kind::Label, "StaticText18", "cu units", 580, 35, 70, 20, {}, 0, kDefaultSize},
+          {Kind::Label, "StaticText19", "sq units", 582, 104, 71, 20, {}, 0, kDefaultSize},
+          {Kind::PushButton, "PushButton2", "Export Data", 480, 209, 120, 35, {}, 0, kExportButton, nullptr, {"Action"}},
+      }};
+  return design;
+}
+
+constexpr double kFourThirds = 4.0 / 3.0;  // 1.3333333333333333
+}  // namespace
+
+sphere::sphere() : calc::CalculatorWindow(Design()) {
+  const std::vector<std::string> resetFields = {"radius2", "EditField1", "EditField2"};
+  Handle("PushButton1_Action", [this] { Calculate(); });
+  UsePiChoice();
+  UseResetButton("BevelButton13", resetFields);
+  UseDisclosure(150);
+  UseConversionPanel(calc::SolidConversions());
+  UseSolidExport("Sphere", "EditField1", "EditField2");
+  UseWindowMenu(resetFields);
+}
+
+void sphere::Calculate() {
+  Field("EditField1").SetText("");
+  Field("EditField2").SetText("");
+  const double pi = Pi();
+  const double r = plat::Val(Field("radius2").Text());
+  if (r > 0) {
+    const double area = ((4 * pi) * r) * r;
+    const double volume = (((kFourThirds * pi) * r) * r) * r;
+    WriteResults({{"EditField2", area}, {"EditField1", volume}});
+  } else {
+    plat::MsgBox("Not enough Information");
+  }
+  ApplyExportRule();
+}
+
+}  // namespace solids
+
+namespace win {
+solids::sphere& sphere() { return plat::Implicit<solids::sphere>(); }
+}  // namespace win
