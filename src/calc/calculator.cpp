@@ -1,7 +1,6 @@
 #include "calc/calculator.h"
 
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include "calc/tracker.h"
@@ -69,12 +68,14 @@ void CalculatorWindow::UseResetButton(const std::string& button, std::vector<std
   });
 }
 
-void CalculatorWindow::UseConversionPanel(const ConversionPanel& panel) {
-  panel_ = &panel;
-  for (const PanelPage& page : panel.pages) {
-    Handle(std::string(page.button) + "_Action", [this, &page] {
+void CalculatorWindow::UseConversionPanel(ConversionPanel panel) {
+  panel_ = std::move(panel);
+  for (size_t p = 0; p < panel_.pages.size(); ++p) {
+    Handle(std::string(panel_.pages[p].button) + "_Action", [this, p] {
+      const PanelPage& page = panel_.pages[p];
+      const std::string chosen = Ctl<plat::PopupMenu>(page.popup).Text();
       for (const UnitPair& pair : page.pairs) {
-        if (Ctl<plat::PopupMenu>(page.popup).Text() == pair.text) {
+        if (chosen == pair.text) {
           Convert(pair.method);
           return;
         }
@@ -84,13 +85,12 @@ void CalculatorWindow::UseConversionPanel(const ConversionPanel& panel) {
 }
 
 void CalculatorWindow::Convert(const std::string& method) {
-  if (!panel_) return;
-  for (const PanelPage& page : panel_->pages) {
+  for (const PanelPage& page : panel_.pages) {
     for (const UnitPair& pair : page.pairs) {
       if (method != pair.method) continue;
       std::vector<Result> results;
       for (size_t i = 0; i < pair.scales.size(); ++i) {
-        const double source = plat::Val(Field(panel_->sources.at(i)).Text());
+        const double source = plat::Val(Field(panel_.sources.at(i)).Text());
         results.push_back({page.targets.at(i), pair.scales[i].Apply(source), pair.scales[i].suffix});
       }
       WriteResults(results);
@@ -138,9 +138,9 @@ bool CalculatorWindow::WriteResults(const std::vector<Result>& results) {
   return true;
 }
 
-const ConversionPanel& SolidConversions() {
+ConversionPanel SolidConversions() {
   using S = Scale;
-  static const ConversionPanel panel = {
+  return {
       {"EditField2", "EditField1"},  // surface area, then volume
       {
           {"BevelButton1",
@@ -179,19 +179,15 @@ const ConversionPanel& SolidConversions() {
                 {{S::Divide, 0.8361, " square yards"}, {S::Divide, 0.76455485798, " cubic yards"}}},
            }},
       }};
-  return panel;
 }
 
-const ConversionPanel& LengthAreaConversions(const char* lengthField, const char* areaField) {
+ConversionPanel LengthAreaConversions(const char* lengthField, const char* areaField) {
   using S = Scale;
-  static std::map<std::pair<std::string, std::string>, ConversionPanel> panels;
-  auto found = panels.find({lengthField, areaField});
-  if (found != panels.end()) return found->second;
   // The area is written before the length on every page, so it comes first
   // in each pair. The area factors are the solid ones; the inch factors of
   // the length are 25.400025 and 2.5400025 towards metric, but millimetres
   // go back by 25.4.
-  ConversionPanel panel = {
+  return {
       {areaField, lengthField},
       {
           {"BevelButton1",
@@ -223,8 +219,6 @@ const ConversionPanel& LengthAreaConversions(const char* lengthField, const char
                 {{S::Divide, 0.8361, " square yards"}, {S::Divide, 0.9144, " yards"}}},
            }},
       }};
-  return panels.emplace(std::make_pair(std::string(lengthField), std::string(areaField)), std::move(panel))
-      .first->second;
 }
 
 }  // namespace calc

@@ -79,7 +79,7 @@ class CalculatorWindow : public plat::Window {
   // The Reset button empties the same fields and disables the export button.
   void UseResetButton(const std::string& button, std::vector<std::string> resetFields);
   // The Convert buttons of the conversion panel and its conversion methods.
-  void UseConversionPanel(const ConversionPanel& panel);
+  void UseConversionPanel(ConversionPanel panel);
   // The export button: both results (solid) or the area alone (plane figure).
   void UseSolidExport(const std::string& shape, const std::string& volumeField, const std::string& areaField);
   void UsePlaneExport(const std::string& shape, const std::string& areaField);
@@ -95,7 +95,7 @@ class CalculatorWindow : public plat::Window {
  private:
   void ClearFields(const std::vector<std::string>& fields);
 
-  const ConversionPanel* panel_ = nullptr;
+  ConversionPanel panel_;
   std::string exportShape_;
   std::string exportVolume_;  // empty for a plane-figure export
   std::string exportArea_;
@@ -103,13 +103,12 @@ class CalculatorWindow : public plat::Window {
 
 // The twelve solid conversions (area and volume) of the cone, cylinder and
 // sphere windows.
-const ConversionPanel& SolidConversions();
+ConversionPanel SolidConversions();
 
 // The twelve length-and-area conversions of the plane figures (the circle's
 // circumference, the rectangle's perimeter, and their areas), reading the
 // window's own length and area fields. Each page writes its area result
-// first, then its length result. The names must outlive the program (string
-// literals); one panel is kept per pair of names.
-const ConversionPanel& LengthAreaConversions(const char* lengthField, const char* areaField);
+// first, then its length result.
+ConversionPanel LengthAreaConversions(const char* lengthField, const char* areaField);
 
 }  // namespace calc
