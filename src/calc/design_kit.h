@@ -1,7 +1,9 @@
 #pragma once
 // Design settings that calculator windows share: window properties,
 // result fields, bevel buttons and the conversion panel's tabs and pop-ups.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/design.h"
 
@@ -31,5 +33,14 @@ inline const char* const kConversionTabs = "Standard Conversions\rStandard to Me
 inline const char* const kStandardRows = "Inches->Feet\rFeet->Yards\rYards->Miles\rFeet->Miles";
 inline const char* const kStandardMetricRows = "Inches->mm\rInches->cm\rFeet->meters\rYards->meters";
 inline const char* const kMetricStandardRows = "mm->inches\rcm->inches\rMeters->feet\rMeters->yards";
+
+// The pages of a solid window's conversion panel `TabPanel1`: Convert button,
+// pop-up, and surface-area and volume results with their labels on each of
+// the three pages, in the order the solid windows create them. (left, top) is
+// where the Convert buttons stand; the rest keeps its place relative to them.
+std::vector<plat::ControlDesign> SolidPanelControls(int left, int top, int resultWidth);
+
+// Joins runs of control rows into one creation order.
+std::vector<plat::ControlDesign> Controls(std::initializer_list<std::vector<plat::ControlDesign>> runs);
 
 }  // namespace calc
