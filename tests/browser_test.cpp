@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QImage>
 #include <QTableWidget>
-#include <cstring>
 
 #include "browser/mainscreen.h"
 #include "browser/navigation.h"

@@ -8,7 +8,6 @@
 
 #include "browser/mainscreen.h"
 #include "calc/tracker.h"
-#include "platform/menu.h"
 #include "shell/shell.h"
 #include "tests/calculator_windows.h"
 #include "tests/harness.h"

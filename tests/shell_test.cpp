@@ -1,12 +1,10 @@
 // The application shell: start-up and version data, the menu bar and which
 // of its items each window enables, the About window, and quitting.
-#include <QKeyEvent>
 
 #include "browser/mainscreen.h"
 #include "platform/application.h"
 #include "platform/menu.h"
 #include "platform/services.h"
-#include "shell/pictures.h"
 #include "shell/shell.h"
 #include "tests/harness.h"
 
