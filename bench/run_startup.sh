@@ -4,7 +4,22 @@
 set -euo pipefail
 build=${1:-build}
 runs=${2:-20}
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# Measured on a real display server: without one (Qt's offscreen platform) the
+# bare window never loads a font while Orvane does, which is not the start-up
+# a user sees. With no display, a private Xvfb is started when available.
+xvfb_pid=
+if [[ -z "${DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
+  if command -v Xvfb >/dev/null; then
+    Xvfb :87 -screen 0 1280x800x24 >/dev/null 2>&1 &
+    xvfb_pid=$!
+    trap 'kill $xvfb_pid 2>/dev/null' EXIT
+    export DISPLAY=:87
+    sleep 1
+  else
+    echo "no display and no Xvfb: timing on the offscreen platform" >&2
+    export QT_QPA_PLATFORM=offscreen
+  fi
+fi
 
 median() {
   local program=$1 times=()

@@ -7,6 +7,10 @@
 #include "platform/services.h"
 #include "shell/shell.h"
 #include "tests/harness.h"
+#include "topics/solids/cone.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 using namespace testing_support;
 
@@ -275,6 +279,46 @@ TEST_F(ShellTest, QuitWorksWithTheAboutWindowFrontmost) {
   ASSERT_TRUE(Choose("aboutbox", &win::Mainscreen()));
   ASSERT_TRUE(Choose("FileQuit", &win::Author()));
   EXPECT_EQ(quits, std::vector<int>{0});
+}
+
+}  // namespace
+
+namespace {
+
+// The Edit items act on the text field that has the focus, as desktop users
+// expect, while the program itself never touches them.
+TEST_F(ShellTest, EditItemsWorkOnTheFocusedTextField) {
+  StartApplication();
+  solids::Cone& cone = win::Cone();
+  cone.Show();
+  QApplication::setActiveWindow(&cone);
+  plat::TextField& radius = cone.Field("coneradius");
+  radius.widget()->setFocus();
+  ProcessEvents();
+  ASSERT_EQ(QApplication::focusWidget(), radius.widget());
+
+  radius.SetText("12.5");
+  radius.edit()->selectAll();
+  EXPECT_TRUE(Choose("EditCopy", &cone));
+  EXPECT_TRUE(Choose("EditCut", &cone));
+  EXPECT_EQ(radius.Text(), "");
+  EXPECT_TRUE(Choose("EditPaste", &cone));
+  EXPECT_EQ(radius.Text(), "12.5");
+  EXPECT_TRUE(Choose("EditUndo", &cone));
+  EXPECT_EQ(radius.Text(), "");
+
+  // A read-only result can be copied but not cut, pasted into or cleared.
+  plat::TextField& volume = cone.Field("EditField1");
+  volume.SetText("7");
+  volume.widget()->setFocus();
+  volume.edit()->selectAll();
+  ProcessEvents();
+  EXPECT_TRUE(Choose("EditCopy", &cone));
+  EXPECT_FALSE(Choose("EditCut", &cone));
+  EXPECT_FALSE(Choose("EditPaste", &cone));
+  EXPECT_FALSE(Choose("EditClear", &cone));
+  EXPECT_EQ(volume.Text(), "7");
+  EXPECT_TRUE(messages->texts().empty());
 }
 
 }  // namespace
