@@ -220,6 +220,7 @@ TEST_F(ShellTest, AboutShowsTheVersionAndTheMaker) {
   EXPECT_EQ(about.Ctl<plat::Label>("StaticText1").Text(), "E-mail :  " + email);  // two blanks
   EXPECT_EQ(about.Ctl<plat::BevelButton>("BevelButton1").Caption(),
             "Visit the Orvane Homepage for Updates");
+  SavePicture(about, "about");
 }
 
 TEST_F(ShellTest, WebButtonOpensTheMakersSiteAndTheWindowStays) {
