@@ -14,7 +14,7 @@ using plat::Kind;
 
 const plat::WindowDesign& Design() {
   const plat::Props list = {{"ColumnCount", 2}, {"FontSize", 0}, {"GridLinesHorizontal", 2},
-                            {"GridLinesVertical", 2}};
+                            {"GridLinesVertical", 2}, {"SelectionType", 1}};
   const plat::Props caption = {{"FontSize", 0}, {"ReadOnly", true}, {"TextAlignment", 2},
                                {"BackgroundColor", Color{0xFFE5EB00}}};
   const plat::Props total = {{"FontSize", 0}, {"BackgroundColor", Color{0xFFE5EB00}}};

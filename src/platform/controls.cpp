@@ -90,7 +90,7 @@ bool Ignored(const std::string& name) {
       "IconAlignment", "IconDeltaX", "IconDeltaY", "MenuStyle", "FacingDirection", "SmallTabs",
       "Cancel", "Selectable", "Panel", "UseFocusRing",
       "ScrollBarVertical", "ScrollBarHorizontal", "ColumnsResizable", "EnableDrag",
-      "EnableDragReorder", "HierarchicalState", "RequiresSelection", "SelectionType",
+      "EnableDragReorder", "HierarchicalState", "RequiresSelection",
       "DefaultRowHeight", "ColumnWidths", "HasHeading", "HeadingIndex", "InitialValue"};
   return names.count(name) > 0;
 }
@@ -677,6 +677,9 @@ int Listbox::CellAlignment(int row, int column) const {
 bool Listbox::SetProperty(const std::string& name, const Value& value) {
   if (name == "ColumnCount") SetColumnCount(AsInt(value));
   else if (name == "GridLinesHorizontal" || name == "GridLinesVertical") table()->setShowGrid(AsInt(value) != 0);
+  else if (name == "SelectionType")  // 0: one row at a time, 1: several rows
+    table()->setSelectionMode(AsInt(value) == 1 ? QAbstractItemView::ExtendedSelection
+                                                : QAbstractItemView::SingleSelection);
   else
     return Control::SetProperty(name, value);
   return true;
