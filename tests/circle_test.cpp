@@ -16,31 +16,8 @@ namespace {
 
 const char* const kMeasureFields[] = {"radius", "EditField1", "circlearea"};
 
-class CircleWindow : public OrvaneTest {
+class CircleWindow : public OpenCalculatorTest<plane::circle1, win::circle1> {
  protected:
-  void SetUp() override {
-    OrvaneTest::SetUp();
-    StartApplication();
-    circle = &Open();
-  }
-
-  static plane::circle1& Open() {
-    plane::circle1& window = win::circle1();
-    window.Show();
-    return window;
-  }
-
-  void Reopen() {
-    plat::CloseAllWindows();
-    circle = &Open();
-  }
-
-  std::string Text(const std::string& field) const { return circle->Field(field).Text(); }
-  void Type(const std::string& field, const std::string& text) { circle->Field(field).SetText(text); }
-  bool Checked(const std::string& box) const { return circle->Ctl<plat::CheckBox>(box).Value(); }
-  bool ExportEnabled() const { return circle->Ctl<plat::PushButton>("PushButton2").Enabled(); }
-  void Calculate() { ClickControl(*circle, "PushButton1"); }
-
   // A known-radius Calculate with "Use 3.14": every measure reads 12.56.
   void CalculateRadiusTwoWith314() {
     circle->Ctl<plat::CheckBox>("CheckBox1").SetValue(true);
@@ -51,7 +28,7 @@ class CircleWindow : public OrvaneTest {
     ASSERT_TRUE(ExportEnabled());
   }
 
-  plane::circle1* circle = nullptr;
+  plane::circle1*& circle = window;
 };
 
 // Worked out apart from the program, multiplying left to right as written:

@@ -13,31 +13,13 @@ using namespace testing_support;
 
 namespace {
 
-class ConeWindow : public OrvaneTest {
+class ConeWindow : public OpenCalculatorTest<solids::Cone, win::Cone> {
  protected:
-  void SetUp() override {
-    OrvaneTest::SetUp();
-    StartApplication();
-    cone = &OpenCone();
-  }
-
-  static solids::Cone& OpenCone() {
-    solids::Cone& window = win::Cone();
-    window.Show();
-    return window;
-  }
-
-  std::string Text(const std::string& field) const { return cone->Field(field).Text(); }
-  bool Checked(const std::string& box) const { return cone->Ctl<plat::CheckBox>(box).Value(); }
-  bool ExportEnabled() const { return cone->Ctl<plat::PushButton>("PushButton2").Enabled(); }
-
   void Calculate(const std::string& radius, const std::string& height) {
-    cone->Field("coneradius").SetText(radius);
-    cone->Field("coneheight").SetText(height);
-    ClickControl(*cone, "PushButton1");
+    TypeAndCalculate(*cone, {{"coneradius", radius}, {"coneheight", height}});
   }
 
-  solids::Cone* cone = nullptr;
+  solids::Cone*& cone = window;
 };
 
 // The texts below were worked out apart from the program, multiplying in the
@@ -63,8 +45,7 @@ TEST_F(ConeWindow, CalculateWritesVolumeAndAreaWithTheChosenPi) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.radius) + " / " + c.height + " / " + (c.box ? c.box : "stored pi"));
-    plat::CloseAllWindows();
-    cone = &OpenCone();
+    Reopen();
     if (c.box) ClickControl(*cone, c.box);
     Calculate(c.radius, c.height);
     EXPECT_EQ(Text("EditField1"), c.volume);
@@ -146,8 +127,7 @@ TEST_F(ConeWindow, PiCheckBoxesClearEachOther) {
     std::string trace;
     for (const std::string& click : c.clicks) trace += click + " ";
     SCOPED_TRACE(trace);
-    plat::CloseAllWindows();
-    cone = &OpenCone();
+    Reopen();
     for (const std::string& click : c.clicks) ClickControl(*cone, click);
     EXPECT_EQ(Checked("CheckBox1"), c.use314);
     EXPECT_EQ(Checked("checkbox2"), c.use227);
@@ -179,8 +159,7 @@ TEST_F(ConeWindow, ResetButtonAndFileResetEmptyTheInputsAndResults) {
   const Case cases[] = {{"Reset button", false}, {"File > Reset", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    plat::CloseAllWindows();
-    cone = &OpenCone();
+    Reopen();
     ClickControl(*cone, "checkbox2");
     Calculate("3", "4");
     ASSERT_TRUE(ExportEnabled());
@@ -245,7 +224,7 @@ TEST_F(ConeWindow, AskingAgainReturnsTheSameWindowAndClosingStartsAFreshOne) {
   EXPECT_EQ(plat::FindImplicit("Cone.Cone"), nullptr);
   EXPECT_NE(plat::FindImplicit("Mainscreen.Mainscreen"), nullptr) << "closing the cone closed the browser";
 
-  cone = &OpenCone();
+  cone = &Open();
   for (const char* field : {"coneradius", "coneheight", "EditField1", "EditField2", "EditField4", "EditField8",
                             "EditField12", "EditField16", "EditField20", "EditField24"})
     EXPECT_EQ(Text(field), "") << field;

@@ -28,17 +28,8 @@ const Page kPages[] = {
 };
 const char* const kConverted[] = {"EditField4", "EditField8", "EditField12", "EditField16", "EditField20", "EditField24"};
 
-class ConversionPanel : public OrvaneTest {
+class ConversionPanel : public OpenCalculatorTest<solids::Cone, win::Cone> {
  protected:
-  void SetUp() override {
-    OrvaneTest::SetUp();
-    StartApplication();
-    cone = &win::Cone();
-    cone->Show();
-  }
-
-  std::string Text(const std::string& field) const { return cone->Field(field).Text(); }
-
   void OpenPanel() {
     ClickControl(*cone, "DisclosureTriangle1");
     ASSERT_EQ(cone->ContentHeight(), 475);
@@ -66,12 +57,10 @@ class ConversionPanel : public OrvaneTest {
   }
 
   void Calculate(const std::string& radius, const std::string& height) {
-    cone->Field("coneradius").SetText(radius);
-    cone->Field("coneheight").SetText(height);
-    ClickControl(*cone, "PushButton1");
+    TypeAndCalculate(*cone, {{"coneradius", radius}, {"coneheight", height}});
   }
 
-  solids::Cone* cone = nullptr;
+  solids::Cone*& cone = window;
 };
 
 // Every row of every page, from the results of radius 9.1 and height 11.7

@@ -13,29 +13,12 @@ using namespace testing_support;
 
 namespace {
 
-enum class PiBox { None, Use314, Use227 };
-
-class CylinderWindow : public OrvaneTest {
+class CylinderWindow : public CalculatorTest<solids::cylinder, win::cylinder> {
  protected:
-  solids::cylinder& Open() {
-    auto& w = win::cylinder();
-    w.Show();
-    ProcessEvents();
-    return w;
-  }
-
-  // Types the measures, ticks the chosen pi box as the user would, and
-  // presses Calculate.
   void Calculate(solids::cylinder& w, const std::string& radius, const std::string& height,
                  PiBox pi = PiBox::None) {
-    w.Field("cylradius").SetText(radius);
-    w.Field("cylheight").SetText(height);
-    if (pi == PiBox::Use314) ClickControl(w, "CheckBox1");
-    if (pi == PiBox::Use227) ClickControl(w, "checkbox2");
-    ClickControl(w, "PushButton1");
+    TypeAndCalculate(w, {{"cylradius", radius}, {"cylheight", height}}, pi);
   }
-
-  static bool ExportEnabled(solids::cylinder& w) { return w.Ctl<plat::PushButton>("PushButton2").Enabled(); }
 };
 
 constexpr const char* kRefusal = "Please enter positive values greater than zero.";

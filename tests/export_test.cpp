@@ -27,24 +27,11 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* os) { *os << '(' << row.shape << ", " << row.value << ')'; }
 
-class ExportData : public OrvaneTest {
+class ExportData : public OpenCalculatorTest<solids::Cone, win::Cone> {
  protected:
-  void SetUp() override {
-    OrvaneTest::SetUp();
-    StartApplication();
-    OpenCone();
-  }
-
-  void OpenCone() {
-    cone = &win::Cone();
-    cone->Show();
-  }
-
   void Calculate(const std::string& radius = "9.1", const std::string& height = "11.7") {
-    cone->Field("coneradius").SetText(radius);
-    cone->Field("coneheight").SetText(height);
-    ClickControl(*cone, "PushButton1");
-    ASSERT_TRUE(cone->Ctl<plat::PushButton>("PushButton2").Enabled());
+    TypeAndCalculate(*cone, {{"coneradius", radius}, {"coneheight", height}});
+    ASSERT_TRUE(ExportEnabled());
   }
 
   void Export() { ClickControl(*cone, "PushButton2"); }
@@ -64,7 +51,7 @@ class ExportData : public OrvaneTest {
     return rows;
   }
 
-  solids::Cone* cone = nullptr;
+  solids::Cone*& cone = window;
 };
 
 TEST_F(ExportData, FirstExportOpensTheWindowAndEachExportAppendsAndAdds) {

@@ -110,6 +110,21 @@ void ProcessEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void TickPi(plat::Window& window, PiBox pi) {
+  if (pi == PiBox::Use314) ClickControl(window, "CheckBox1");
+  if (pi == PiBox::Use227) ClickControl(window, "checkbox2");
+}
+
+void ClickCalculate(plat::Window& window) { ClickControl(window, "PushButton1"); }
+
+bool ExportEnabled(const plat::Window& window) { return window.Ctl<plat::PushButton>("PushButton2").Enabled(); }
+
+void TypeAndCalculate(calc::CalculatorWindow& window, const std::vector<Input>& inputs, PiBox pi) {
+  for (const auto& [field, text] : inputs) window.Field(field).SetText(text);
+  TickPi(window, pi);
+  ClickCalculate(window);
+}
+
 }  // namespace testing_support
 
 namespace {

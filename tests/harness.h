@@ -1,13 +1,16 @@
 #pragma once
 // What every window test needs: the running application, a recorder of
 // message-box texts, menu choices, real mouse clicks through a window, and
-// pictures of windows for a person to look at.
+// pictures of windows for a person to look at; and for the calculator
+// windows, a fixture that opens one and the steps every such test takes.
 #include <gtest/gtest.h>
 
 #include <QPoint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/calculator.h"
 #include "platform/window.h"
 
 namespace testing_support {
@@ -61,5 +64,63 @@ std::string SavePicture(plat::Window& window, const std::string& name);
 
 // Lets Qt deliver what is pending (deferred deletes included).
 void ProcessEvents();
+
+// The pi check box a calculation uses: none (the stored pi), "Use 3.14"
+// (CheckBox1) or "Use 22/7" (checkbox2).
+enum class PiBox { None, Use314, Use227 };
+
+// Ticks the chosen pi box with a real click; None clicks nothing.
+void TickPi(plat::Window& window, PiBox pi);
+// Presses Calculate (PushButton1) with a real click.
+void ClickCalculate(plat::Window& window);
+// Whether the export button (PushButton2) is enabled.
+bool ExportEnabled(const plat::Window& window);
+
+// A field and the text to type into it.
+using Input = std::pair<std::string, std::string>;
+// Types each input in order, ticks the chosen pi box as the user would and
+// presses Calculate.
+void TypeAndCalculate(calc::CalculatorWindow& window, const std::vector<Input>& inputs, PiBox pi = PiBox::None);
+
+// A test of one calculator window, opened through its implicit-instance
+// accessor whenever the test asks.
+template <class W, W& (*Accessor)()>
+class CalculatorTest : public OrvaneTest {
+ protected:
+  // Asks the accessor for the window, shows it and lets Qt settle.
+  static W& Open() {
+    W& window = Accessor();
+    window.Show();
+    ProcessEvents();
+    return window;
+  }
+};
+
+// The same with the application started and the window open before each
+// test, as `window`; the helpers below act on that window. A fixture may give
+// it its shape's name with a reference member (`solids::Cone*& cone = window;`).
+template <class W, W& (*Accessor)()>
+class OpenCalculatorTest : public CalculatorTest<W, Accessor> {
+ protected:
+  void SetUp() override {
+    CalculatorTest<W, Accessor>::SetUp();
+    StartApplication();
+    window = &this->Open();
+  }
+
+  // Closes every window and opens a fresh instance.
+  void Reopen() {
+    plat::CloseAllWindows();
+    window = &this->Open();
+  }
+
+  std::string Text(const std::string& field) const { return window->Field(field).Text(); }
+  void Type(const std::string& field, const std::string& text) { window->Field(field).SetText(text); }
+  bool Checked(const std::string& box) const { return window->template Ctl<plat::CheckBox>(box).Value(); }
+  bool ExportEnabled() const { return testing_support::ExportEnabled(*window); }
+  void Calculate() { ClickCalculate(*window); }
+
+  W* window = nullptr;
+};
 
 }  // namespace testing_support

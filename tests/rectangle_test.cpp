@@ -29,26 +29,8 @@ std::ostream& operator<<(std::ostream& out, const Measures& m) {
              << "\", area \"" << m.area << "\"";
 }
 
-class RectangleWindow : public OrvaneTest {
+class RectangleWindow : public OpenCalculatorTest<plane::rectangle1, win::rectangle1> {
  protected:
-  void SetUp() override {
-    OrvaneTest::SetUp();
-    StartApplication();
-    rectangle = &Open();
-  }
-
-  static plane::rectangle1& Open() {
-    plane::rectangle1& window = win::rectangle1();
-    window.Show();
-    return window;
-  }
-
-  void Reopen() {
-    plat::CloseAllWindows();
-    rectangle = &Open();
-  }
-
-  std::string Text(const std::string& field) const { return rectangle->Field(field).Text(); }
   void Type(const Measures& m) {
     rectangle->Field("length4").SetText(m.length);
     rectangle->Field("width4").SetText(m.width);
@@ -56,10 +38,8 @@ class RectangleWindow : public OrvaneTest {
     rectangle->Field("EditField1").SetText(m.area);
   }
   Measures Shown() const { return {Text("length4"), Text("width4"), Text("EditField2"), Text("EditField1")}; }
-  bool ExportEnabled() const { return rectangle->Ctl<plat::PushButton>("PushButton2").Enabled(); }
-  void Calculate() { ClickControl(*rectangle, "PushButton1"); }
 
-  plane::rectangle1* rectangle = nullptr;
+  plane::rectangle1*& rectangle = window;
 };
 
 // Each supported pair fills in the other two measures as bare numbers.

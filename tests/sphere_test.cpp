@@ -13,27 +13,11 @@ using namespace testing_support;
 
 namespace {
 
-enum class PiBox { None, Use314, Use227 };
-
-class SphereWindow : public OrvaneTest {
+class SphereWindow : public CalculatorTest<solids::sphere, win::sphere> {
  protected:
-  solids::sphere& Open() {
-    auto& w = win::sphere();
-    w.Show();
-    ProcessEvents();
-    return w;
-  }
-
-  // Types the radius, ticks the chosen pi box as the user would, and
-  // presses Calculate.
   void Calculate(solids::sphere& w, const std::string& radius, PiBox pi = PiBox::None) {
-    w.Field("radius2").SetText(radius);
-    if (pi == PiBox::Use314) ClickControl(w, "CheckBox1");
-    if (pi == PiBox::Use227) ClickControl(w, "checkbox2");
-    ClickControl(w, "PushButton1");
+    TypeAndCalculate(w, {{"radius2", radius}}, pi);
   }
-
-  static bool ExportEnabled(solids::sphere& w) { return w.Ctl<plat::PushButton>("PushButton2").Enabled(); }
 };
 
 constexpr const char* kRefusal = "Not enough Information";
