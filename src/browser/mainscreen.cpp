@@ -17,16 +17,7 @@ using plat::Kind;
 const plat::WindowDesign& Design() {
   static const plat::WindowDesign design = {
       "Mainscreen",
-      {{"Title", std::string("Orvane 1.8.4")},
-       {"Width", 588},
-       {"Height", 179},
-       {"Type", 0},
-       {"DefaultLocation", 2},
-       {"Resizeable", false},
-       {"HasCloseButton", true},
-       {"HasMinimizeButton", true},
-       {"HasMaximizeButton", false},
-       {"Visible", true}},
+      plat::FixedWindowProps("Orvane 1.8.4", 588, 179, 0, 2),
       {
           {Kind::Listbox, "Geometrymenu", "", 1, 2, 176, 170, {}, 0, {}, nullptr, {"CellClick", "Change"}},
           {Kind::Listbox, "Subset", "", 178, 2, 258, 170, {}, 0, {}, nullptr, {"DoubleClick", "Change"}},

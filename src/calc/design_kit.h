@@ -1,6 +1,6 @@
 #pragma once
-// Design settings that calculator windows share: window properties,
-// result fields, bevel buttons and the conversion panel's tabs and pop-ups.
+// Design settings that calculator windows share: result fields, bevel
+// buttons and the conversion panel's tabs, pop-ups and pages.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -8,20 +8,6 @@
 #include "platform/design.h"
 
 namespace calc {
-
-// An ordinary, fixed-size document window, visible when created.
-inline plat::Props CalculatorWindowProps(const char* title, int width, int height) {
-  return {{"Title", std::string(title)},
-          {"Width", width},
-          {"Height", height},
-          {"Type", 0},
-          {"DefaultLocation", 0},
-          {"Resizeable", false},
-          {"HasCloseButton", true},
-          {"HasMinimizeButton", true},
-          {"HasMaximizeButton", false},
-          {"Visible", true}};
-}
 
 inline const plat::Props kResult = {{"ReadOnly", true}};
 inline const plat::Props kBevel = {{"AllowFocus", false}};

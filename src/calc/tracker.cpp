@@ -20,16 +20,7 @@ const plat::WindowDesign& Design() {
   const plat::Props total = {{"FontSize", 0}, {"BackgroundColor", Color{0xFFE5EB00}}};
   static const plat::WindowDesign design = {
       "tracker",
-      {{"Title", std::string("Export Data")},
-       {"Width", 295},
-       {"Height", 443},
-       {"Type", 3},
-       {"DefaultLocation", 4},
-       {"Resizeable", false},
-       {"HasCloseButton", true},
-       {"HasMinimizeButton", true},
-       {"HasMaximizeButton", false},
-       {"Visible", true}},
+      plat::FixedWindowProps("Export Data", 295, 443, 3, 4),
       {
           {Kind::Listbox, "ListBox1", "", 13, 23, 268, 160, {}, 0, list},
           {Kind::Label, "StaticText1", "Volume Data", 91, 0, 114, 20, {}, 0, {{"FontSize", 0}, {"TextAlignment", 2}}},

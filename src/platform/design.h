@@ -72,6 +72,24 @@ struct WindowDesign {
   bool installsMenuBar = false;
 };
 
+// The properties of a fixed-size window with close and minimise buttons and
+// no maximise button, visible when created. `type` 0 is a document window, 3
+// a floating one; `location` 0 is the toolkit's default place, 2 centred on
+// the screen.
+inline Props FixedWindowProps(const std::string& title, int width, int height, int type = 0,
+                              int location = 0) {
+  return {{"Title", title},
+          {"Width", width},
+          {"Height", height},
+          {"Type", type},
+          {"DefaultLocation", location},
+          {"Resizeable", false},
+          {"HasCloseButton", true},
+          {"HasMinimizeButton", true},
+          {"HasMaximizeButton", false},
+          {"Visible", true}};
+}
+
 // Errors raised by the platform for a missing object and a control of
 // another kind than the accessor expects.
 struct NilObjectException : std::runtime_error {

@@ -101,16 +101,7 @@ using plat::Kind;
 const plat::WindowDesign& AuthorDesign() {
   static const plat::WindowDesign design = {
       "Author",
-      {{"Title", std::string("About the Author")},
-       {"Width", 341},
-       {"Height", 182},
-       {"Type", 0},
-       {"DefaultLocation", 0},
-       {"Resizeable", false},
-       {"HasCloseButton", true},
-       {"HasMinimizeButton", true},
-       {"HasMaximizeButton", false},
-       {"Visible", true}},
+      plat::FixedWindowProps("About the Author", 341, 182),
       {
           {Kind::Label, "Author11", std::string("Author : ") + MakerName(), -10, 50, 351, 23, {}, 0,
            {{"FontSize", 16}, {"Italic", true}, {"TextAlignment", 2}, {"TextColor", Color{0x1E040300}}}},

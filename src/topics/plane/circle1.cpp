@@ -16,7 +16,7 @@ using namespace calc;
 const plat::WindowDesign& Design() {
   static const plat::WindowDesign design = {
       "circle1",
-      CalculatorWindowProps("Circle", 620, 215),
+      plat::FixedWindowProps("Circle", 620, 215),
       {
           {Kind::Canvas, "Canvas1", "", 202, 10, 194, 192, {}, 0, {{"AllowFocus", false}}, pictures::circleimage},
           {Kind::TextField, "radius", "", 303, 112, 80, 22, "Canvas1"},

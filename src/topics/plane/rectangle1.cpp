@@ -18,7 +18,7 @@ const plat::WindowDesign& Design() {
       {"FillColor", Color{0xFFFFFF00}}, {"BorderColor", Color{0x00000000}}, {"BorderWidth", 1}};
   static const plat::WindowDesign design = {
       "rectangle1",
-      CalculatorWindowProps("Rectangle", 659, 177),
+      plat::FixedWindowProps("Rectangle", 659, 177),
       {
           {Kind::Rectangle, "Rectangle2", "", 306, 32, 100, 134, {}, 0, figure},
           {Kind::ImageWell, "ImageWell1", "", 13, 34, 198, 67},

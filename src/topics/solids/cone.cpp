@@ -16,7 +16,7 @@ using namespace calc;
 const plat::WindowDesign& Design() {
   static const plat::WindowDesign design = {
       "Cone",
-      CalculatorWindowProps("Cone", 658, 325),
+      plat::FixedWindowProps("Cone", 658, 325),
       Controls({
           {
             {Kind::Canvas, "Canvas1", "", 253, 7, 201, 307, {}, 0, {{"AllowFocus", false}}, pictures::cone1},

@@ -14,7 +14,7 @@ using namespace calc;
 const plat::WindowDesign& Design() {
   static const plat::WindowDesign design = {
       "cylinder",
-      CalculatorWindowProps("Cylinder", 533, 286),
+      plat::FixedWindowProps("Cylinder", 533, 286),
       Controls({
           {
             {Kind::Canvas, "Canvas1", "", 14, 9, 220, 244, {}, 0, {{"AllowFocus", false}}, pictures::cylinder1},

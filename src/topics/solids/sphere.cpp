@@ -14,7 +14,7 @@ using namespace calc;
 const plat::WindowDesign& Design() {
   static const plat::WindowDesign design = {
       "sphere",
-      CalculatorWindowProps("Sphere", 640, 258),
+      plat::FixedWindowProps("Sphere", 640, 258),
       Controls({
           {
             {Kind::Canvas, "Canvas1", "", 217, 11, 230, 233, {}, 0, {{"AllowFocus", false}}, pictures::sphere1},
