@@ -262,7 +262,11 @@ class Listbox : public Control {
   QTableWidget* table() const;
 
  private:
+  int Needed(const QString& text) const;
+  void Measure(int row, int column);
   void FitColumns();
+  void RefitAll();
+  std::vector<int> widest_;
 };
 
 class Line : public Control {
