@@ -40,6 +40,7 @@ enum class SolveOrder {
 class MeasureWindow : public CalculatorWindow {
  public:
   using CalculatorWindow::CalculatorWindow;
+  using CalculatorWindow::Show;  // showing the window, beside showing a value below
 
  protected:
   // The number a measure field reads (empty or no number reads 0).
