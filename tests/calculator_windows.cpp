@@ -21,6 +21,8 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"sin1", &Open<win::sin1>},
       {"cos1", &Open<win::cos1>},
       {"tan1", &Open<win::tan1>},
+      {"lawofsines", &Open<win::lawofsines>},
+      {"lawofcosines", &Open<win::lawofcosines>},
   };
   return windows;
 }

@@ -9,3 +9,5 @@
 #include "topics/triangles/sin1.h"
 #include "topics/triangles/cos1.h"
 #include "topics/triangles/tan1.h"
+#include "topics/triangles/lawofsines.h"
+#include "topics/triangles/lawofcosines.h"

@@ -8,9 +8,7 @@ namespace triangles {
 
 RightRatio::RightRatio(const plat::WindowDesign& design, RatioRules rules)
     : calc::MeasureWindow(design), rules_(std::move(rules)) {
-  Handle("PushButton1_Action", [this] { Calculate(); });
-  UseResetButton("BevelButton1", rules_.resetFields);
-  UseWindowMenu(rules_.resetFields);
+  UseCalculateAndResets([this] { Calculate(); }, "BevelButton1", rules_.resetFields);
 }
 
 void RightRatio::Calculate() {
