@@ -18,6 +18,11 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"sphere", &Open<win::sphere>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
+      {"sin1", &Open<win::sin1>},
+      {"cos1", &Open<win::cos1>},
+      {"tan1", &Open<win::tan1>},
+      {"lawofsines", &Open<win::lawofsines>},
+      {"lawofcosines", &Open<win::lawofcosines>},
   };
   return windows;
 }

@@ -6,3 +6,8 @@
 #include "topics/solids/sphere.h"
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"
+#include "topics/triangles/sin1.h"
+#include "topics/triangles/cos1.h"
+#include "topics/triangles/tan1.h"
+#include "topics/triangles/lawofsines.h"
+#include "topics/triangles/lawofcosines.h"
