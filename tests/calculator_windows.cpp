@@ -18,6 +18,10 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"sphere", &Open<win::sphere>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
+      {"secantsegment", &Open<win::secantsegment>},
+      {"segmentarc", &Open<win::segmentarc>},
+      {"tangentoutside", &Open<win::tangentoutside>},
+      {"sagittawindow", &Open<win::sagittawindow>},
   };
   return windows;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,10 +22,19 @@ class MessageRecorder {
   MessageRecorder();
   ~MessageRecorder();
   const std::vector<std::string>& texts() const { return texts_; }
-  void clear() { texts_.clear(); }
+  void clear() {
+    texts_.clear();
+    seen_.clear();
+  }
+  // Takes a look at the window while each box is up (a field's text, say):
+  // what `look` returns then is kept in `seen()`, one entry per box.
+  void Watch(std::function<std::string()> look) { look_ = std::move(look); }
+  const std::vector<std::string>& seen() const { return seen_; }
 
  private:
   std::vector<std::string> texts_;
+  std::vector<std::string> seen_;
+  std::function<std::string()> look_;
 };
 
 // Each test starts with the application registered, no window open and no

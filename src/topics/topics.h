@@ -6,3 +6,7 @@
 #include "topics/solids/sphere.h"
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"
+#include "topics/circles/secantsegment.h"
+#include "topics/circles/segmentarc.h"
+#include "topics/circles/tangentoutside.h"
+#include "topics/circles/sagittawindow.h"
