@@ -22,6 +22,10 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"segmentarc", &Open<win::segmentarc>},
       {"tangentoutside", &Open<win::tangentoutside>},
       {"sagittawindow", &Open<win::sagittawindow>},
+      {"inscribed1", &Open<win::inscribed1>},
+      {"inside", &Open<win::inside>},
+      {"outsidesecants", &Open<win::outsidesecants>},
+      {"arclengthwin", &Open<win::arclengthwin>},
   };
   return windows;
 }

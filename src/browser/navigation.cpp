@@ -73,10 +73,10 @@ const std::vector<Topic>& NavigationTable() {
       {5, 3, "Law of Sines", lawofsinesicon, "lawofsines", nullptr},
       {5, 4, "Law of Cosines", lawcosineicon, "lawofcosines", nullptr},
       {6, 0, "-------------Angles--------------", nullptr, nullptr, nullptr},
-      {6, 1, "Inscribed Angles", inscribedicon, "inscribed1", nullptr},
-      {6, 2, "Two Secants Intersect Inside the Circle", secantsinsideicon, "inside", nullptr},
+      {6, 1, "Inscribed Angles", inscribedicon, "inscribed1", &Open<win::inscribed1>},
+      {6, 2, "Two Secants Intersect Inside the Circle", secantsinsideicon, "inside", &Open<win::inside>},
       {6, 3, "Two Secants Intersect Outside the Circle", secantsoutsideicon, "outsidesecants",
-       nullptr},
+       &Open<win::outsidesecants>},
       {6, 4, "------------Segments-----------", nullptr, nullptr, nullptr},
       {6, 5, "Two Secants Intersect Inside Circle", secantsegmentinsideicon, "segmentarc",
        &Open<win::segmentarc>},
@@ -86,7 +86,7 @@ const std::vector<Topic>& NavigationTable() {
        &Open<win::tangentoutside>},
       {6, 8, "Sagitta/Versine of an Arc", sagitta, "sagittawindow", &Open<win::sagittawindow>},
       {6, 9, "--------Arc Length/Sector Area-----", nullptr, nullptr, nullptr},
-      {6, 10, "Arc Length and Area of Sector", sectorareaicon, "arclengthwin", nullptr},
+      {6, 10, "Arc Length and Area of Sector", sectorareaicon, "arclengthwin", &Open<win::arclengthwin>},
   };
   return table;
 }

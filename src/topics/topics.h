@@ -10,3 +10,7 @@
 #include "topics/circles/segmentarc.h"
 #include "topics/circles/tangentoutside.h"
 #include "topics/circles/sagittawindow.h"
+#include "topics/circles/inscribed1.h"
+#include "topics/circles/inside.h"
+#include "topics/circles/outsidesecants.h"
+#include "topics/circles/arclengthwin.h"
