@@ -18,6 +18,10 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"sphere", &Open<win::sphere>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
+      {"distance2d", &Open<win::distance2d>},
+      {"midpoint", &Open<win::midpoint>},
+      {"slope", &Open<win::slope>},
+      {"distance3d", &Open<win::distance3d>},
   };
   return windows;
 }

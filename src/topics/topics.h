@@ -6,3 +6,7 @@
 #include "topics/solids/sphere.h"
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"
+#include "topics/coordinate/distance2d.h"
+#include "topics/coordinate/midpoint.h"
+#include "topics/coordinate/slope.h"
+#include "topics/coordinate/distance3d.h"
