@@ -31,6 +31,10 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"inside", &Open<win::inside>},
       {"outsidesecants", &Open<win::outsidesecants>},
       {"arclengthwin", &Open<win::arclengthwin>},
+      {"distance2d", &Open<win::distance2d>},
+      {"midpoint", &Open<win::midpoint>},
+      {"slope", &Open<win::slope>},
+      {"distance3d", &Open<win::distance3d>},
   };
   return windows;
 }

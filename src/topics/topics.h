@@ -19,3 +19,7 @@
 #include "topics/circles/inside.h"
 #include "topics/circles/outsidesecants.h"
 #include "topics/circles/arclengthwin.h"
+#include "topics/coordinate/distance2d.h"
+#include "topics/coordinate/midpoint.h"
+#include "topics/coordinate/slope.h"
+#include "topics/coordinate/distance3d.h"
