@@ -18,6 +18,7 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"sphere", &Open<win::sphere>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
+      {"rotation", &Open<win::rotation>},
   };
   return windows;
 }

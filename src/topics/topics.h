@@ -6,3 +6,4 @@
 #include "topics/solids/sphere.h"
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"
+#include "topics/coordinate/rotation.h"
