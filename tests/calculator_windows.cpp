@@ -19,6 +19,7 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
       {"rotation", &Open<win::rotation>},
+      {"Reflect", &Open<win::Reflect>},
   };
   return windows;
 }

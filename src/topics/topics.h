@@ -7,3 +7,4 @@
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"
 #include "topics/coordinate/rotation.h"
+#include "topics/coordinate/reflect.h"
