@@ -35,6 +35,8 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"midpoint", &Open<win::midpoint>},
       {"slope", &Open<win::slope>},
       {"distance3d", &Open<win::distance3d>},
+      {"rotation", &Open<win::rotation>},
+      {"Reflect", &Open<win::Reflect>},
   };
   return windows;
 }

@@ -15,6 +15,9 @@ namespace calc {
 inline constexpr double kStoredPi = 3.1415926530119025;
 inline constexpr double kPi314 = 3.14;
 inline constexpr double kPi227 = 22.0 / 7.0;  // 3.142857142857143
+// Degrees to radians: the stored pi divided by 180, held as its double.
+inline constexpr double kDegreesToRadians = 0.01745329251673279;
+static_assert(kDegreesToRadians == kStoredPi / 180);
 
 // Shown when the numbers are too large for a double to hold the result.
 inline constexpr const char* kTooLarge = "The values are too large to calculate.";
@@ -92,6 +95,15 @@ class CalculatorWindow : public plat::Window {
   // is not (the numbers were too large for a double), writes none, empties
   // their fields and shows the shared sentence; returns false.
   bool WriteResults(const std::vector<Result>& results);
+
+  // Brings a fraction typed into two fields (read as n over d) to the form
+  // the formulas expect: a denominator of 0 (or -0) becomes 1 and its field
+  // "1"; a negative denominator under a non-zero numerator gives its sign to
+  // the numerator (-n over -d becomes n over d, n over -d becomes -n over d),
+  // both fields rewritten, the numerator first. 0 over a negative denominator
+  // is left as it is. The fraction is never reduced.
+  void NormaliseFraction(const std::string& numeratorField, const std::string& denominatorField, double& n,
+                         double& d);
 
  private:
   void ClearFields(const std::vector<std::string>& fields);

@@ -23,3 +23,5 @@
 #include "topics/coordinate/midpoint.h"
 #include "topics/coordinate/slope.h"
 #include "topics/coordinate/distance3d.h"
+#include "topics/coordinate/rotation.h"
+#include "topics/coordinate/reflect.h"
