@@ -18,6 +18,8 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"sphere", &Open<win::sphere>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
+      {"rectprism", &Open<win::rectprism>},
+      {"triangprism", &Open<win::triangprism>},
   };
   return windows;
 }

@@ -14,7 +14,10 @@
 namespace testing_support {
 
 MessageRecorder::MessageRecorder() {
-  plat::SetMsgBoxHook([this](const std::string& text) { texts_.push_back(text); });
+  plat::SetMsgBoxHook([this](const std::string& text) {
+    texts_.push_back(text);
+    if (whileShown) whileShown(text);
+  });
 }
 
 MessageRecorder::~MessageRecorder() { plat::SetMsgBoxHook(nullptr); }

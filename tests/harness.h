@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,13 +16,16 @@
 
 namespace testing_support {
 
-// Records message-box texts in order instead of showing them.
+// Records message-box texts in order instead of showing them. `whileShown`,
+// when set, runs for each box as if it were still up, before the handler
+// goes on, so a test can see the window as the user sees it behind the box.
 class MessageRecorder {
  public:
   MessageRecorder();
   ~MessageRecorder();
   const std::vector<std::string>& texts() const { return texts_; }
   void clear() { texts_.clear(); }
+  std::function<void(const std::string&)> whileShown;
 
  private:
   std::vector<std::string> texts_;

@@ -4,5 +4,7 @@
 #include "topics/solids/cone.h"
 #include "topics/solids/cylinder.h"
 #include "topics/solids/sphere.h"
+#include "topics/solids/rectprism.h"
+#include "topics/solids/triangprism.h"
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"
