@@ -20,6 +20,7 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"rectangle1", &Open<win::rectangle1>},
       {"rectprism", &Open<win::rectprism>},
       {"triangprism", &Open<win::triangprism>},
+      {"trapezoid", &Open<win::trapezoid>},
   };
   return windows;
 }

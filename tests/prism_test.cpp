@@ -1,7 +1,8 @@
-// The rectangular and triangular prism windows: their calculations with the
-// exact grouping of each formula, the triangle's checks and what each message
-// leaves behind, the volume-only case, results too large for a double, the
-// two resets, the conversion panel and the export to one Export Data window.
+// The rectangular, triangular and trapezoidal prism windows: their
+// calculations with the exact grouping of each formula, the checks of the
+// triangle and of the trapezoid's legs and what each message leaves behind,
+// the volume-only cases, results too large for a double, the two resets, the
+// conversion panel and the export to one Export Data window.
 #include <QTabBar>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include "calc/tracker.h"
 #include "tests/harness.h"
 #include "topics/solids/rectprism.h"
+#include "topics/solids/trapezoid.h"
 #include "topics/solids/triangprism.h"
 
 using namespace testing_support;
@@ -335,9 +337,149 @@ TEST_F(TriangPrism, ResultsTooLargeForADoubleAreNotShown) {
   }
 }
 
-// ------------------------------------------------------------------ both prisms
+// ------------------------------------------------------------------ trapezoidal prism
 
-// What the two windows share, each with its own fields, heights and shape name.
+class TrapezoidPrism : public OpenCalculatorTest<solids::trapezoid, win::trapezoid> {
+ protected:
+  void Calculate(const std::string& l1, const std::string& l2, const std::string& b1, const std::string& b2,
+                 const std::string& h, const std::string& H) {
+    TypeAndCalculate(*prism, {{"leg1", l1}, {"leg2", l2}, {"base1", b1}, {"base2", b2}, {"trapheight", h},
+                              {"prismheight", H}});
+  }
+  solids::trapezoid*& prism = window;
+};
+
+constexpr const char* kLegsTooShort = "The height of the base cannot exceed that of the legs.";
+constexpr const char* kNotPositive = "Please enter positive values greater than zero.";
+
+// S = ((b1 + b2) x h) + ((((l1 + l2) + b1) + b2) x H) and
+// V = ((0.5 x (b1 + b2)) x h) x H; other groupings give 543.54 and 674.52 for
+// the first row. A height equal to a leg passes.
+TEST_F(TrapezoidPrism, CalculateWritesVolumeAndArea) {
+  struct Case {
+    const char *l1, *l2, *b1, *b2, *h, *H;
+    const char *volume, *area;
+  };
+  const Case cases[] = {
+      {"8.5", "5.9", "5.2", "11.3", "5.6", "14.6", "674.5199999999999", "543.5400000000001"},
+      {"5", "5", "4", "10", "4", "10", "280", "296"},
+      {"4", "5", "4", "7", "4", "10", "220", "244"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.l1) + " / " + c.l2 + " / " + c.b1 + " / " + c.b2 + " / " + c.h + " / " + c.H);
+    Calculate(c.l1, c.l2, c.b1, c.b2, c.h, c.H);
+    EXPECT_EQ(Text("EditField1"), c.volume);
+    EXPECT_EQ(Text("EditField2"), c.area);
+    EXPECT_TRUE(ExportEnabled());
+    EXPECT_TRUE(messages->texts().empty());
+  }
+}
+
+// The area stands while the message is up and goes once it is dismissed; the
+// volume stays and enables the export button of a fresh window.
+TEST_F(TrapezoidPrism, LegShorterThanTheHeightWithdrawsOnlyTheArea) {
+  std::vector<std::string> areaWhileShown;
+  messages->whileShown = [&](const std::string&) { areaWhileShown.push_back(Text("EditField2")); };
+  Calculate("3", "5", "4", "10", "4", "10");
+  messages->whileShown = nullptr;
+  EXPECT_EQ(messages->texts(), std::vector<std::string>{kLegsTooShort});
+  EXPECT_EQ(areaWhileShown, std::vector<std::string>{"276"});
+  EXPECT_EQ(Text("EditField1"), "280");
+  EXPECT_EQ(Text("EditField2"), "");
+  EXPECT_TRUE(ExportEnabled());
+}
+
+// Without both legs only the volume is found, with its unit words and full
+// stop, and a leg that is given is not compared with the height.
+TEST_F(TrapezoidPrism, WithoutBothLegsGivesTheVolumeAlone) {
+  const std::pair<const char*, const char*> legs[] = {{"", ""}, {"1", ""}, {"-2", "5"}, {"0", "1"}};
+  for (const auto& [l1, l2] : legs) {
+    SCOPED_TRACE(std::string(l1) + " / " + l2);
+    Calculate(l1, l2, "4", "10", "4", "10");
+    EXPECT_EQ(Text("EditField1"), "280 cubic units.");
+    EXPECT_EQ(Text("EditField2"), "");
+    EXPECT_TRUE(ExportEnabled());
+    EXPECT_TRUE(messages->texts().empty());
+  }
+
+  ClickControl(*prism, "DisclosureTriangle1");
+  ConvertOnPage(*prism, 0);
+  EXPECT_EQ(Text("EditField8"), "0.16203703703703703 cubic feet");
+  EXPECT_EQ(Text("EditField4"), "0 square feet");
+  ClickControl(*prism, "PushButton2");
+  calc::tracker& data = *ExportData();
+  EXPECT_EQ(data.ListBox1().Cell(0, 0), "Trapezoidal Prism");
+  EXPECT_EQ(data.ListBox1().Cell(0, 1), "280");
+  EXPECT_EQ(data.ListBox2().Cell(0, 1), "0");
+}
+
+// Each of the bases and heights empty, 0 or negative, after a good Calculate.
+TEST_F(TrapezoidPrism, RefusesABaseOrHeightNotGreaterThanZero) {
+  for (const char* field : {"base1", "base2", "trapheight", "prismheight"}) {
+    for (const char* text : {"", "0", "-1"}) {
+      SCOPED_TRACE(std::string(field) + " \"" + text + "\"");
+      Calculate("5", "5", "4", "10", "4", "10");
+      ASSERT_TRUE(ExportEnabled());
+      messages->clear();
+
+      Type(field, text);
+      ClickCalculate(*prism);
+      EXPECT_EQ(messages->texts(), std::vector<std::string>{kNotPositive});
+      EXPECT_EQ(Text("EditField1"), "");
+      EXPECT_EQ(Text("EditField2"), "");
+      EXPECT_FALSE(ExportEnabled());
+      EXPECT_EQ(Text(field), text);
+      EXPECT_EQ(Text("leg1"), "5");
+    }
+  }
+}
+
+// Results a double cannot hold are not shown, with the shared sentence in
+// place of any other; the legs test does not run on them.
+TEST_F(TrapezoidPrism, ResultsTooLargeForADoubleAreNotShown) {
+  struct Case {
+    const char *l1, *l2;
+  };
+  const Case cases[] = {{"1e200", "1e200"}, {"", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.l1);
+    Calculate("5", "5", "4", "10", "4", "10");
+    messages->clear();
+
+    Calculate(c.l1, c.l2, "1e200", "1e200", "1e200", "1e200");
+    EXPECT_EQ(messages->texts(), std::vector<std::string>{calc::kTooLarge});
+    EXPECT_EQ(Text("EditField1"), "");
+    EXPECT_EQ(Text("EditField2"), "");
+    EXPECT_FALSE(ExportEnabled());
+  }
+
+  // A volume of 8e306 converts to feet but not to cubic millimetres.
+  Calculate("", "", "2e102", "2e102", "2e102", "2e102");
+  ASSERT_EQ(Text("EditField1"), "8e+306 cubic units.");
+  messages->clear();
+  ClickControl(*prism, "DisclosureTriangle1");
+  ConvertOnPage(*prism, 1);
+  EXPECT_EQ(messages->texts(), std::vector<std::string>{calc::kTooLarge});
+  EXPECT_EQ(Text("EditField12"), "");
+  EXPECT_EQ(Text("EditField16"), "");
+}
+
+// The keyboard goes through the figure's fields in the order they are made,
+// not in the order of their captions.
+TEST_F(TrapezoidPrism, TabGoesThroughTheFiguresFieldsInCreationOrder) {
+  const std::vector<std::string> order = {"base2", "trapheight", "leg2", "base1", "leg1", "prismheight"};
+  prism->Field(order.front()).widget()->setFocus();
+  std::vector<std::string> visited = {order.front()};
+  for (size_t i = 1; i < order.size(); ++i) {
+    PressKey(*prism, Qt::Key_Tab);
+    visited.push_back(prism->focusWidget()->objectName().toStdString());
+  }
+  EXPECT_EQ(visited, order);
+}
+
+// ------------------------------------------------------------------ every prism
+
+// What the prism windows share, each with its own fields, heights and shape name.
 struct PrismWindow {
   const char* name;
   std::function<calc::CalculatorWindow&()> open;
@@ -345,6 +487,7 @@ struct PrismWindow {
   std::vector<std::string> resetFields;
   int closedHeight;
   int controls;
+  const char* volume;  // what the measures give
 };
 
 const std::vector<PrismWindow>& Prisms() {
@@ -354,18 +497,27 @@ const std::vector<PrismWindow>& Prisms() {
        {{"rectlength1", "2"}, {"rectwidth1", "3"}, {"rectheight1", "4"}},
        {"rectheight1", "rectlength1", "rectwidth1", "EditField1", "EditField2", "EditField3"},
        260,
-       39},
+       39,
+       "24"},
       {"Triangular Prism",
        [] { return std::ref<calc::CalculatorWindow>(win::triangprism()); },
        {{"base1", "3"}, {"base3", "4"}, {"base2", "5"}, {"heighttr", "4"}, {"prismheight", "10"}},
        {"base1", "base2", "base3", "prismheight", "heighttr", "EditField1", "EditField2"},
        376,
-       48},
+       48,
+       "60"},
+      {"Trapezoidal Prism",
+       [] { return std::ref<calc::CalculatorWindow>(win::trapezoid()); },
+       {{"leg1", "5"}, {"leg2", "5"}, {"base1", "4"}, {"base2", "10"}, {"trapheight", "4"}, {"prismheight", "10"}},
+       {"prismheight", "base1", "base2", "leg1", "leg2", "trapheight", "EditField1", "EditField2"},
+       266,
+       51,
+       "280"},
   };
   return prisms;
 }
 
-class BothPrisms : public OrvaneTest {
+class EveryPrism : public OrvaneTest {
  protected:
   void SetUp() override {
     OrvaneTest::SetUp();
@@ -382,7 +534,7 @@ class BothPrisms : public OrvaneTest {
 // The Reset button empties the fields and disables the export button; File >
 // Reset empties the same fields and leaves the button enabled, so a later
 // export adds rows of 0. Neither touches the converted results.
-TEST_F(BothPrisms, ResetButtonAndFileResetDifferOnlyInTheExportButton) {
+TEST_F(EveryPrism, ResetButtonAndFileResetDifferOnlyInTheExportButton) {
   for (const PrismWindow& prism : Prisms()) {
     for (bool button : {true, false}) {
       SCOPED_TRACE(std::string(prism.name) + (button ? ": Reset button" : ": File > Reset"));
@@ -415,9 +567,9 @@ TEST_F(BothPrisms, ResetButtonAndFileResetDifferOnlyInTheExportButton) {
   }
 }
 
-// Both windows export into the one Export Data window, each row under its
+// The windows export into the one Export Data window, each row under its
 // own shape name, and the totals add up across them.
-TEST_F(BothPrisms, ExportIntoOneExportDataWindow) {
+TEST_F(EveryPrism, ExportIntoOneExportDataWindow) {
   for (const PrismWindow& prism : Prisms()) {
     calc::CalculatorWindow& window = Open(prism);
     TypeAndCalculate(window, prism.measures);
@@ -426,24 +578,26 @@ TEST_F(BothPrisms, ExportIntoOneExportDataWindow) {
   }
   calc::tracker& data = *ExportData();
   const std::vector<std::vector<std::string>> volumes = {
-      {"Rectangular Prism", "24"}, {"Rectangular Prism", "24"}, {"Triangular Prism", "60"}, {"Triangular Prism", "60"}};
+      {"Rectangular Prism", "24"}, {"Rectangular Prism", "24"}, {"Triangular Prism", "60"},
+      {"Triangular Prism", "60"},  {"Trapezoidal Prism", "280"}, {"Trapezoidal Prism", "280"}};
   const std::vector<std::vector<std::string>> areas = {
-      {"Rectangular Prism", "52"}, {"Rectangular Prism", "52"}, {"Triangular Prism", "132"}, {"Triangular Prism", "132"}};
-  ASSERT_EQ(data.ListBox1().ListCount(), 4);
-  ASSERT_EQ(data.ListBox2().ListCount(), 4);
-  for (int row = 0; row < 4; ++row) {
+      {"Rectangular Prism", "52"}, {"Rectangular Prism", "52"}, {"Triangular Prism", "132"},
+      {"Triangular Prism", "132"}, {"Trapezoidal Prism", "296"}, {"Trapezoidal Prism", "296"}};
+  ASSERT_EQ(data.ListBox1().ListCount(), 6);
+  ASSERT_EQ(data.ListBox2().ListCount(), 6);
+  for (int row = 0; row < 6; ++row) {
     EXPECT_EQ((std::vector<std::string>{data.ListBox1().Cell(row, 0), data.ListBox1().Cell(row, 1)}), volumes[row]);
     EXPECT_EQ((std::vector<std::string>{data.ListBox2().Cell(row, 0), data.ListBox2().Cell(row, 1)}), areas[row]);
   }
-  EXPECT_EQ(data.EditField2().Text(), "168");
-  EXPECT_EQ(data.EditField4().Text(), "368");
+  EXPECT_EQ(data.EditField2().Text(), "728");
+  EXPECT_EQ(data.EditField4().Text(), "960");
   EXPECT_TRUE(messages->texts().empty());
 }
 
 // The disclosure toggle grows each window by 150 pixels and back; Return in
 // a field calculates; asking again gives the same window, closing it a fresh
 // one at its first height.
-TEST_F(BothPrisms, DisclosureAndAFreshWindowAfterClosing) {
+TEST_F(EveryPrism, DisclosureAndAFreshWindowAfterClosing) {
   for (const PrismWindow& prism : Prisms()) {
     SCOPED_TRACE(prism.name);
     calc::CalculatorWindow* window = &Open(prism);
@@ -460,7 +614,7 @@ TEST_F(BothPrisms, DisclosureAndAFreshWindowAfterClosing) {
     PressReturn(*window);
     ConvertOnPage(*window, 1);
     EXPECT_EQ(&prism.open(), window);
-    EXPECT_EQ(window->Field("EditField1").Text(), prism.name == std::string("Rectangular Prism") ? "24" : "60");
+    EXPECT_EQ(window->Field("EditField1").Text(), prism.volume);
 
     ASSERT_TRUE(Choose("closewindow", window));
     ProcessEvents();
@@ -477,7 +631,7 @@ TEST_F(BothPrisms, DisclosureAndAFreshWindowAfterClosing) {
 
 // Pictures for a person to look at, closed and disclosed; every clickable
 // control must be reachable by a click at its centre.
-TEST_F(BothPrisms, Pictures) {
+TEST_F(EveryPrism, Pictures) {
   for (const PrismWindow& prism : Prisms()) {
     SCOPED_TRACE(prism.name);
     calc::CalculatorWindow& window = Open(prism);

@@ -6,5 +6,6 @@
 #include "topics/solids/sphere.h"
 #include "topics/solids/rectprism.h"
 #include "topics/solids/triangprism.h"
+#include "topics/solids/trapezoid.h"
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"

@@ -55,11 +55,7 @@ rectprism::rectprism() : calc::CalculatorWindow(Design()) {
   const std::vector<std::string> resetFields = {"rectheight1", "rectlength1", "rectwidth1",
                                                 "EditField1",  "EditField2",  "EditField3"};
   Handle("PushButton1_Action", [this] { Calculate(); });
-  UseResetButton("BevelButton10", resetFields);
-  UseDisclosure(150);
-  UseConversionPanel(calc::SolidConversions());
-  UseSolidExport("Rectangular Prism", "EditField1", "EditField2");
-  UseWindowMenu(resetFields);
+  UseSolidMembers("Rectangular Prism", resetFields);
 }
 
 void rectprism::Calculate() {

@@ -66,11 +66,7 @@ triangprism::triangprism() : calc::CalculatorWindow(Design()) {
   const std::vector<std::string> resetFields = {"base1",    "base2",      "base3",     "prismheight",
                                                 "heighttr", "EditField1", "EditField2"};
   Handle("PushButton1_Action", [this] { Calculate(); });
-  UseResetButton("BevelButton10", resetFields);
-  UseDisclosure(150);
-  UseConversionPanel(calc::SolidConversions());
-  UseSolidExport("Triangular Prism", "EditField1", "EditField2");
-  UseWindowMenu(resetFields);
+  UseSolidMembers("Triangular Prism", resetFields);
 }
 
 // Each message box is followed by the steps after it: a refused check takes
