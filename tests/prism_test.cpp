@@ -567,6 +567,37 @@ TEST_F(EveryPrism, ResetButtonAndFileResetDifferOnlyInTheExportButton) {
   }
 }
 
+// Each Convert button reads its own page's pop-up, whichever rows the other
+// pages show, and writes its own page's fields.
+TEST_F(EveryPrism, EachConvertButtonReadsItsOwnPagesPopUp) {
+  struct Page {
+    const char* popup;
+    int row;
+    const char *areaField, *areaSuffix, *volumeField, *volumeSuffix;
+  };
+  const Page pages[] = {
+      {"convertmenu", 3, "EditField4", " square miles", "EditField8", " cubic miles"},
+      {"standardmetric", 1, "EditField12", " square cm", "EditField16", " cubic cm"},
+      {"metricstandard", 2, "EditField20", " square feet", "EditField24", " cubic feet"},
+  };
+  auto endsWith = [](const std::string& text, const std::string& end) {
+    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  };
+  for (const PrismWindow& prism : Prisms()) {
+    SCOPED_TRACE(prism.name);
+    calc::CalculatorWindow& window = Open(prism);
+    TypeAndCalculate(window, prism.measures);
+    ClickControl(window, "DisclosureTriangle1");
+    for (const Page& page : pages) window.Ctl<plat::PopupMenu>(page.popup).SetSelectedRowIndex(page.row);
+    for (int p = 0; p < 3; ++p) {
+      ConvertOnPage(window, p);
+      EXPECT_TRUE(endsWith(window.Field(pages[p].areaField).Text(), pages[p].areaSuffix)) << p;
+      EXPECT_TRUE(endsWith(window.Field(pages[p].volumeField).Text(), pages[p].volumeSuffix)) << p;
+    }
+    EXPECT_TRUE(messages->texts().empty());
+  }
+}
+
 // The windows export into the one Export Data window, each row under its
 // own shape name, and the totals add up across them.
 TEST_F(EveryPrism, ExportIntoOneExportDataWindow) {
