@@ -37,6 +37,9 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"distance3d", &Open<win::distance3d>},
       {"rotation", &Open<win::rotation>},
       {"Reflect", &Open<win::Reflect>},
+      {"rectprism", &Open<win::rectprism>},
+      {"triangprism", &Open<win::triangprism>},
+      {"trapezoid", &Open<win::trapezoid>},
   };
   return windows;
 }

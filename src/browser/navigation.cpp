@@ -39,9 +39,9 @@ const std::vector<Category>& Categories() {
 const std::vector<Topic>& NavigationTable() {
   using namespace pictures;
   static const std::vector<Topic> table = {
-      {1, 0, "Rectangular Prism", rectprismicon, "rectprism", nullptr},
-      {1, 1, "Triangular Prism", triangprismicon, "triangprism", nullptr},
-      {1, 2, "Trapezoidal Prism", trapprismicon, "trapezoid", nullptr},
+      {1, 0, "Rectangular Prism", rectprismicon, "rectprism", &Open<win::rectprism>},
+      {1, 1, "Triangular Prism", triangprismicon, "triangprism", &Open<win::triangprism>},
+      {1, 2, "Trapezoidal Prism", trapprismicon, "trapezoid", &Open<win::trapezoid>},
       {1, 3, "Cylinder", cylindericon, "cylinder", &Open<win::cylinder>},
       {1, 4, "Cone", coneicon, "Cone", &Open<win::Cone>},
       {1, 5, "Right Square Pyramid", squarepyricon, "rectpyramid", nullptr},

@@ -120,6 +120,14 @@ void CalculatorWindow::UsePlaneExport(const std::string& shape, const std::strin
   Handle("PushButton2_Action", [this] { PlaneExport(exportShape_, plat::CDbl(Field(exportArea_).Text())); });
 }
 
+void CalculatorWindow::UseSolidMembers(const std::string& shape, const std::vector<std::string>& resetFields) {
+  UseResetButton("BevelButton10", resetFields);
+  UseDisclosure(150);
+  UseConversionPanel(SolidConversions());
+  UseSolidExport(shape, "EditField1", "EditField2");
+  UseWindowMenu(resetFields);
+}
+
 void CalculatorWindow::ApplyExportRule() {
   bool enable = false;
   if (!exportVolume_.empty()) enable = plat::CDbl(Field(exportVolume_).Text()) > 0;

@@ -88,6 +88,13 @@ class CalculatorWindow : public plat::Window {
   void UseSolidExport(const std::string& shape, const std::string& volumeField, const std::string& areaField);
   void UsePlaneExport(const std::string& shape, const std::string& areaField);
 
+  // What a solid window without a pi choice carries besides its Calculate:
+  // the Reset button "BevelButton10" and File > Reset emptying `resetFields`,
+  // the disclosure toggle of 150 pixels, the solid conversion panel, the
+  // export of the volume "EditField1" and area "EditField2" as `shape`, and
+  // the window menu commands.
+  void UseSolidMembers(const std::string& shape, const std::vector<std::string>& resetFields);
+
   // The export-enable rule that ends every Calculate of an exporting window.
   void ApplyExportRule();
 

@@ -2,7 +2,7 @@
 
 namespace calc {
 
-std::vector<plat::ControlDesign> SolidPanelControls(int left, int top, int resultWidth) {
+std::vector<plat::ControlDesign> SolidPanelControls(int left, int top, int resultWidth, const char* metricAreaLabel) {
   using plat::Kind;
   const int x = left, y = top;
   const int resultLeft = x + 348, areaTop = y - 13, volumeTop = y + 21;
@@ -24,7 +24,7 @@ std::vector<plat::ControlDesign> SolidPanelControls(int left, int top, int resul
       {Kind::Label, "StaticText30", "Surface Area :", x + 242, y - 10, 95, 16, panel, 3},
       {Kind::PopupMenu, "convertmenu", kStandardRows, x + 98, y + 2, 132, 20, panel, 1},
       {Kind::PopupMenu, "standardmetric", kStandardMetricRows, x + 98, y + 2, 132, 20, panel, 2},
-      {Kind::Label, "StaticText5", "Surface Area :", x + 242, y - 12, 93, 20, panel, 2},
+      {Kind::Label, metricAreaLabel, "Surface Area :", x + 242, y - 12, 93, 20, panel, 2},
       {Kind::BevelButton, "BevelButton2", "Convert", x, y, 90, 22, panel, 2, kBevel, nullptr, action},
       {Kind::PopupMenu, "metricstandard", kMetricStandardRows, x + 98, y + 1, 130, 22, panel, 3},
   };

@@ -31,7 +31,16 @@ inline const char* const kMetricStandardRows = "mm->inches\rcm->inches\rMeters->
 // pop-up, and surface-area and volume results with their labels on each of
 // the three pages, in the order the solid windows create them. (left, top) is
 // where the Convert buttons stand; the rest keeps its place relative to them.
-std::vector<plat::ControlDesign> SolidPanelControls(int left, int top, int resultWidth);
+// `metricAreaLabel` names the "Surface Area :" label of the second page, the
+// one name that differs between the solid windows.
+std::vector<plat::ControlDesign> SolidPanelControls(int left, int top, int resultWidth,
+                                                    const char* metricAreaLabel = "StaticText5");
+
+// The settings of a line drawn from (x1, y1) to (x2, y2), in window
+// coordinates, such as a leader line from a field to the edge it measures.
+inline plat::Props LineEnds(int x1, int y1, int x2, int y2) {
+  return {{"X1", x1}, {"Y1", y1}, {"X2", x2}, {"Y2", y2}};
+}
 
 // Joins runs of control rows into one creation order.
 std::vector<plat::ControlDesign> Controls(std::initializer_list<std::vector<plat::ControlDesign>> runs);

@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "platform/window.h"
@@ -173,12 +175,18 @@ class LineView : public QWidget {
   using QWidget::QWidget;
   QColor color = Qt::black;
   int thickness = 1;
+  // The two end points in the view's own coordinates, when the design gave
+  // them; otherwise the line runs from the top-left to the bottom-right.
+  std::optional<QLine> ends;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setPen(QPen(color, thickness));
-    if (height() <= thickness + 1)
+    if (ends) {
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.drawLine(*ends);
+    } else if (height() <= thickness + 1)
       painter.drawLine(0, height() / 2, width(), height() / 2);
     else if (width() <= thickness + 1)
       painter.drawLine(width() / 2, 0, width() / 2, height());
@@ -901,9 +909,38 @@ bool Line::SetProperty(const std::string& name, const Value& value) {
   auto* view = static_cast<LineView*>(widget());
   if (name == "BorderColor" || name == "LineColor") view->color = AsColor(value);
   else if (name == "BorderWidth" || name == "LineWidth") view->thickness = std::max(AsInt(value), 1);
+  else if (name == "X1" || name == "Y1" || name == "X2" || name == "Y2") SetEnd(name, AsInt(value));
   else
     return Control::SetProperty(name, value);
+  if (hasEnds_) PlaceEnds();  // a thicker pen needs a larger box
   return true;
+}
+
+void Line::SetEnd(const std::string& name, int value) {
+  if (!hasEnds_) {
+    // The first end point given starts from the line's box, drawn from its
+    // top-left to its bottom-right corner.
+    hasEnds_ = true;
+    x1_ = Left();
+    y1_ = Top();
+    x2_ = Left() + Width();
+    y2_ = Top() + Height();
+  }
+  if (name == "X1") x1_ = value;
+  else if (name == "Y1") y1_ = value;
+  else if (name == "X2") x2_ = value;
+  else y2_ = value;
+}
+
+// The widget covers the two end points with room for the pen on every side
+// and draws from (X1, Y1) to (X2, Y2), in whichever direction they lie.
+void Line::PlaceEnds() {
+  auto* view = static_cast<LineView*>(widget());
+  const int pad = view->thickness;
+  const int left = std::min(x1_, x2_) - pad, top = std::min(y1_, y2_) - pad;
+  SetBounds(left, top, std::abs(x2_ - x1_) + 2 * pad + 1, std::abs(y2_ - y1_) + 2 * pad + 1);
+  view->ends = QLine(x1_ - left, y1_ - top, x2_ - left, y2_ - top);
+  view->update();
 }
 
 Rectangle::Rectangle(Window& w, std::string name)

@@ -278,8 +278,17 @@ class Line : public Control {
  public:
   static constexpr Kind kKind = Kind::Line;
   Line(Window& w, std::string name);
+  // Besides its box, a line takes its two end points in window coordinates
+  // (X1, Y1, X2, Y2) and then runs from the first to the second.
   bool SetProperty(const std::string& name, const Value& value) override;
   bool PassesClicks() const override { return true; }
+  QLine Ends() const { return QLine(x1_, y1_, x2_, y2_); }
+
+ private:
+  void SetEnd(const std::string& name, int value);
+  void PlaceEnds();
+  bool hasEnds_ = false;
+  int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
 };
 
 class Rectangle : public Control {
