@@ -16,6 +16,7 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"Cone", &Open<win::Cone>},
       {"cylinder", &Open<win::cylinder>},
       {"sphere", &Open<win::sphere>},
+      {"rectpyramid", &Open<win::rectpyramid>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
   };

@@ -44,7 +44,7 @@ const std::vector<Topic>& NavigationTable() {
       {1, 2, "Trapezoidal Prism", trapprismicon, "trapezoid", nullptr},
       {1, 3, "Cylinder", cylindericon, "cylinder", &Open<win::cylinder>},
       {1, 4, "Cone", coneicon, "Cone", &Open<win::Cone>},
-      {1, 5, "Right Square Pyramid", squarepyricon, "rectpyramid", nullptr},
+      {1, 5, "Right Square Pyramid", squarepyricon, "rectpyramid", &Open<win::rectpyramid>},
       {1, 6, "Right Rectangular Pyramid", rectpyricon, "rpyramid", nullptr},
       {1, 7, "Sphere", sphereicon, "sphere", &Open<win::sphere>},
       {1, 8, "Torus", torusicon, "torus1", nullptr},

@@ -129,7 +129,8 @@ void CalculatorWindow::ApplyExportRule() {
 bool CalculatorWindow::WriteResults(const std::vector<Result>& results) {
   for (const Result& result : results) {
     if (!std::isfinite(result.value)) {
-      for (const Result& r : results) Field(r.field).SetText("");
+      for (const Result& r : results)
+        if (!r.keepsTypedText) Field(r.field).SetText("");
       plat::MsgBox(kTooLarge);
       return false;
     }
@@ -138,14 +139,14 @@ bool CalculatorWindow::WriteResults(const std::vector<Result>& results) {
   return true;
 }
 
-ConversionPanel SolidConversions() {
+ConversionPanel SolidConversions(const SolidPanelNames& n) {
   using S = Scale;
   return {
       {"EditField2", "EditField1"},  // surface area, then volume
       {
-          {"BevelButton1",
-           "convertmenu",
-           {"EditField4", "EditField8"},
+          {n.button1,
+           n.popup1,
+           {n.area1, n.volume1},
            {
                {"Inches->Feet", "inchesfeet", {{S::Divide, 144, " square feet"}, {S::Divide, 1728, " cubic feet"}}},
                {"Feet->Yards", "feetyards", {{S::Divide, 9, " square yards"}, {S::Divide, 27, " cubic yards"}}},
@@ -154,9 +155,9 @@ ConversionPanel SolidConversions() {
                {"Yards->Miles", "yardsmiles",
                 {{S::Divide, 3097600, " square miles"}, {S::Divide, 5451776000, " cubic miles"}}},
            }},
-          {"BevelButton2",
-           "standardmetric",
-           {"EditField12", "EditField16"},
+          {n.button2,
+           n.popup2,
+           {n.area2, n.volume2},
            {
                {"Inches->mm", "inchesmm", {{S::Times, 645.2, " square mm"}, {S::Times, 16387.064, " cubic mm"}}},
                {"Inches->cm", "inchescm", {{S::Times, 6.452, " square cm"}, {S::Times, 16.387112387, " cubic cm"}}},
@@ -165,9 +166,9 @@ ConversionPanel SolidConversions() {
                {"Yards->meters", "yardsmeters",
                 {{S::Times, 0.8361, " square m"}, {S::Times, 0.76455485798, " cubic m"}}},
            }},
-          {"BevelButton9",
-           "metricstandard",
-           {"EditField20", "EditField24"},
+          {n.button3,
+           n.popup3,
+           {n.area3, n.volume3},
            {
                {"mm->inches", "mminches",
                 {{S::Times, 0.0015499969, " square inches"}, {S::Divide, 16387.064, " cubic inches"}}},

@@ -5,8 +5,10 @@
 // results that are not finite numbers out of every field. Each window passes
 // its own control names, field orders, factors and messages as data.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/design_kit.h"
 #include "platform/window.h"
 
 namespace calc {
@@ -20,11 +22,16 @@ inline constexpr double kPi227 = 22.0 / 7.0;  // 3.142857142857143
 inline constexpr const char* kTooLarge = "The values are too large to calculate.";
 
 // One result to write: the field, the number and the unit suffix after it.
+// A measure worked out into an input field keeps what the user typed there
+// when the results are refused; other fields are emptied.
 struct Result {
   std::string field;
   double value;
   std::string suffix = {};
+  bool keepsTypedText = false;
 };
+
+inline Result Measure(std::string field, double value) { return {std::move(field), value, {}, true}; }
 
 // One conversion of a panel page: the pop-up text that selects it, the
 // method's name, and for each converted quantity (in the order written)
@@ -89,7 +96,8 @@ class CalculatorWindow : public plat::Window {
 
   // Writes the results in order when every one is a finite number. When one
   // is not (the numbers were too large for a double), writes none, empties
-  // their fields and shows the shared sentence; returns false.
+  // their fields (a measure's keeps its text) and shows the shared sentence;
+  // returns false.
   bool WriteResults(const std::vector<Result>& results);
 
  private:
@@ -101,9 +109,9 @@ class CalculatorWindow : public plat::Window {
   std::string exportArea_;
 };
 
-// The twelve solid conversions (area and volume) of the cone, cylinder and
-// sphere windows.
-ConversionPanel SolidConversions();
+// The twelve solid conversions (area and volume) of the solid windows, with
+// the Convert buttons, pop-ups and result fields of the window's panel.
+ConversionPanel SolidConversions(const SolidPanelNames& names = {});
 
 // The twelve length-and-area conversions of the plane figures (the circle's
 // circumference, the rectangle's perimeter, and their areas), reading the

@@ -16,6 +16,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "platform/window.h"
@@ -169,12 +171,17 @@ class LineView : public QWidget {
   using QWidget::QWidget;
   QColor color = Qt::black;
   int thickness = 1;
+  // The two end points relative to the widget, when the design gives them.
+  bool hasEnds = false;
+  QPoint from, to;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setPen(QPen(color, thickness));
-    if (height() <= thickness + 1)
+    if (hasEnds)
+      painter.drawLine(from, to);
+    else if (height() <= thickness + 1)
       painter.drawLine(0, height() / 2, width(), height() / 2);
     else if (width() <= thickness + 1)
       painter.drawLine(width() / 2, 0, width() / 2, height());
@@ -692,9 +699,26 @@ bool Line::SetProperty(const std::string& name, const Value& value) {
   auto* view = static_cast<LineView*>(widget());
   if (name == "BorderColor" || name == "LineColor") view->color = AsColor(value);
   else if (name == "BorderWidth" || name == "LineWidth") view->thickness = std::max(AsInt(value), 1);
+  else if (name == "X1") SetEnds({AsInt(value), ends_[0].y()}, ends_[1]);
+  else if (name == "Y1") SetEnds({ends_[0].x(), AsInt(value)}, ends_[1]);
+  else if (name == "X2") SetEnds(ends_[0], {AsInt(value), ends_[1].y()});
+  else if (name == "Y2") SetEnds(ends_[0], {ends_[1].x(), AsInt(value)});
   else
     return Control::SetProperty(name, value);
   return true;
+}
+
+void Line::SetEnds(QPoint from, QPoint to) {
+  ends_[0] = from;
+  ends_[1] = to;
+  auto* view = static_cast<LineView*>(widget());
+  // The widget spans the two points, so the line may run either way.
+  const QPoint corner(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
+  SetBounds(corner.x(), corner.y(), std::abs(to.x() - from.x()) + 1, std::abs(to.y() - from.y()) + 1);
+  view->hasEnds = true;
+  view->from = from - corner;
+  view->to = to - corner;
+  view->update();
 }
 
 Rectangle::Rectangle(Window& w, std::string name)

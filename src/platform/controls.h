@@ -263,8 +263,16 @@ class Line : public Control {
  public:
   static constexpr Kind kKind = Kind::Line;
   Line(Window& w, std::string name);
+  // X1, Y1, X2 and Y2 set the two end points in window coordinates; without
+  // them the line runs from the top-left to the bottom-right of its bounds.
   bool SetProperty(const std::string& name, const Value& value) override;
   bool PassesClicks() const override { return true; }
+  QPoint From() const { return ends_[0]; }
+  QPoint To() const { return ends_[1]; }
+
+ private:
+  void SetEnds(QPoint from, QPoint to);
+  QPoint ends_[2];
 };
 
 class Rectangle : public Control {

@@ -4,5 +4,6 @@
 #include "topics/solids/cone.h"
 #include "topics/solids/cylinder.h"
 #include "topics/solids/sphere.h"
+#include "topics/solids/rectpyramid.h"
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"
