@@ -17,6 +17,7 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"cylinder", &Open<win::cylinder>},
       {"sphere", &Open<win::sphere>},
       {"rectpyramid", &Open<win::rectpyramid>},
+      {"rpyramid", &Open<win::rpyramid>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
   };

@@ -45,7 +45,7 @@ const std::vector<Topic>& NavigationTable() {
       {1, 3, "Cylinder", cylindericon, "cylinder", &Open<win::cylinder>},
       {1, 4, "Cone", coneicon, "Cone", &Open<win::Cone>},
       {1, 5, "Right Square Pyramid", squarepyricon, "rectpyramid", &Open<win::rectpyramid>},
-      {1, 6, "Right Rectangular Pyramid", rectpyricon, "rpyramid", nullptr},
+      {1, 6, "Right Rectangular Pyramid", rectpyricon, "rpyramid", &Open<win::rpyramid>},
       {1, 7, "Sphere", sphereicon, "sphere", &Open<win::sphere>},
       {1, 8, "Torus", torusicon, "torus1", nullptr},
       {1, 9, "Frustum", frustumicon, "frustum1", nullptr},

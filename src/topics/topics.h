@@ -5,5 +5,6 @@
 #include "topics/solids/cylinder.h"
 #include "topics/solids/sphere.h"
 #include "topics/solids/rectpyramid.h"
+#include "topics/solids/rpyramid.h"
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"
