@@ -18,6 +18,8 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"sphere", &Open<win::sphere>},
       {"rectpyramid", &Open<win::rectpyramid>},
       {"rpyramid", &Open<win::rpyramid>},
+      {"torus1", &Open<win::torus1>},
+      {"frustum1", &Open<win::frustum1>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
   };

@@ -11,12 +11,16 @@
 namespace calc {
 
 double CalculatorWindow::Pi() const {
-  if (Ctl<plat::CheckBox>("CheckBox1").Value()) return kPi314;
-  if (Ctl<plat::CheckBox>("checkbox2").Value()) return kPi227;
+  if (Ctl<plat::CheckBox>(use314_).Value()) return kPi314;
+  if (Ctl<plat::CheckBox>(use227_).Value()) return kPi227;
   return kStoredPi;
 }
 
-void CalculatorWindow::UsePiChoice() { UseExclusiveBoxes("CheckBox1", "checkbox2"); }
+void CalculatorWindow::UsePiChoice(const std::string& use314, const std::string& use227) {
+  use314_ = use314;
+  use227_ = use227;
+  UseExclusiveBoxes(use314, use227);
+}
 
 void CalculatorWindow::UseExclusiveBoxes(const std::string& first, const std::string& second) {
   Handle(first + "_Action", [this, first, second] {

@@ -74,8 +74,9 @@ class CalculatorWindow : public plat::Window {
   // pi by the pi choice: "Use 3.14" wins, then "Use 22/7", else the stored pi.
   double Pi() const;
 
-  // The two pi check boxes: setting one clears the other.
-  void UsePiChoice();
+  // The two pi check boxes, "Use 3.14" and "Use 22/7": setting one clears
+  // the other, and Pi() reads them.
+  void UsePiChoice(const std::string& use314 = "CheckBox1", const std::string& use227 = "checkbox2");
   // Two check boxes of which at most one is set: setting one clears the
   // other; clearing one leaves the other as it is. Nothing else changes.
   void UseExclusiveBoxes(const std::string& first, const std::string& second);
@@ -103,6 +104,8 @@ class CalculatorWindow : public plat::Window {
  private:
   void ClearFields(const std::vector<std::string>& fields);
 
+  std::string use314_ = "CheckBox1";
+  std::string use227_ = "checkbox2";
   ConversionPanel panel_;
   std::string exportShape_;
   std::string exportVolume_;  // empty for a plane-figure export

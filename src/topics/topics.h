@@ -6,5 +6,7 @@
 #include "topics/solids/sphere.h"
 #include "topics/solids/rectpyramid.h"
 #include "topics/solids/rpyramid.h"
+#include "topics/solids/torus1.h"
+#include "topics/solids/frustum1.h"
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"
