@@ -108,6 +108,23 @@ std::string SavePicture(plat::Window& window, const std::string& name) {
   return QDir().absoluteFilePath(path).toStdString();
 }
 
+void PictureWithPanelPages(plat::Window& window, const std::string& stem, const std::vector<std::string>& buttons) {
+  auto check = [&](const std::string& state) {
+    for (const std::string& problem : window.HitTestProblems()) ADD_FAILURE() << state << ": " << problem;
+  };
+  SavePicture(window, stem + "_closed");
+  check("closed");
+  ClickControl(window, "DisclosureTriangle1");
+  for (size_t page = 0; page < buttons.size(); ++page) {
+    window.Ctl<plat::TabPanel>("TabPanel1").SetValue(static_cast<int>(page));
+    ProcessEvents();
+    ClickControl(window, buttons[page]);
+    const std::string name = stem + "_panel_page" + std::to_string(page + 1);
+    SavePicture(window, name);
+    check(name);
+  }
+}
+
 void ProcessEvents() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

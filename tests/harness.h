@@ -73,6 +73,12 @@ void PressKey(plat::Window& window, int key, Qt::KeyboardModifiers modifiers = Q
 // returns the path.
 std::string SavePicture(plat::Window& window, const std::string& name);
 
+// Pictures of a window for a person to look at: as it stands, then with its
+// conversion panel opened by DisclosureTriangle1 on each page in turn after a
+// click on that page's Convert button (`buttons`, one per page). Every
+// clickable control must be reachable by a click at its centre in each state.
+void PictureWithPanelPages(plat::Window& window, const std::string& stem, const std::vector<std::string>& buttons);
+
 // Lets Qt deliver what is pending (deferred deletes included).
 void ProcessEvents();
 

@@ -23,8 +23,8 @@ const plat::WindowDesign& LinesDesign() {
       {
           {Kind::Canvas, "Canvas1", "", 20, 10, 170, 120},
           {Kind::TextField, "EditField1", "", 120, 20, 60, 22, "Canvas1"},
-          {Kind::Line, "Rising", "", 0, 0, 0, 0, "Canvas1", 0, calc::LineEnds(40, 110, 120, 30)},
-          {Kind::Line, "Falling", "", 0, 0, 0, 0, "Canvas1", 0, calc::LineEnds(40, 60, 100, 120)},
+          {Kind::Line, "Rising", "", 0, 0, 0, 0, "Canvas1", 0, plat::EndPoints(40, 110, 120, 30)},
+          {Kind::Line, "Falling", "", 0, 0, 0, 0, "Canvas1", 0, plat::EndPoints(40, 60, 100, 120)},
       }};
   return design;
 }

@@ -1,6 +1,8 @@
 // The window platform: implicit instances, control accessors, window events,
 // hit-testing of every window the program builds, errors at the event
 // boundary, the default button, group boxes, tab pages and menu handlers.
+#include <algorithm>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QWidget>
@@ -330,3 +332,60 @@ TEST_F(PlatformTest, EveryControlOfEveryWindowCanBeClicked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two lines given by their end points, one rising and one falling, and a
+// vertical one on a canvas.
+const plat::WindowDesign& LinesDesign() {
+  static const plat::WindowDesign design = {
+      "Lines",
+      {{"Title", std::string("Lines")}, {"Width", 200}, {"Height", 120}, {"Visible", true}},
+      {
+          {Kind::Line, "Rising", "", 0, 0, 0, 0, {}, 0, plat::EndPoints(20, 100, 80, 20)},
+          {Kind::Line, "Falling", "", 0, 0, 0, 0, {}, 0, plat::EndPoints(100, 20, 160, 100)},
+          {Kind::Canvas, "Canvas1", "", 170, 10, 20, 100},
+          {Kind::Line, "Upright", "", 0, 0, 0, 0, "Canvas1", 0, plat::EndPoints(180, 90, 180, 30)},
+      }};
+  return design;
+}
+
+class Lines : public plat::Window {
+ public:
+  static constexpr const char* kClassName = "Lines";
+  Lines() : plat::Window(LinesDesign()) {}
+};
+
+}  // namespace
+
+// A line runs between its two end points whichever way it slopes: drawn, it
+// darkens the pixels on its way and leaves the other diagonal of its box blank.
+TEST_F(PlatformTest, LinesRunBetweenTheirEndPoints) {
+  Lines& window = plat::Implicit<Lines>();
+  ProcessEvents();
+  const QImage image = window.Content()->grab().toImage();
+  // An antialiased line darkens the pixel it passes or its neighbour.
+  auto dark = [&](int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx)
+      if (qGray(image.pixel(std::clamp(x + dx, 0, image.width() - 1), y)) < 200) return true;
+    return false;
+  };
+  struct Stretch {
+    const char* line;
+    QPoint from, to;
+  };
+  const Stretch stretches[] = {
+      {"Rising", {20, 100}, {80, 20}}, {"Falling", {100, 20}, {160, 100}}, {"Upright", {180, 90}, {180, 30}}};
+  for (const Stretch& p : stretches) {
+    SCOPED_TRACE(p.line);
+    for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+      const QPoint on = p.from + (p.to - p.from) * t;
+      EXPECT_TRUE(dark(on.x(), on.y())) << "at " << on.x() << ", " << on.y();
+    }
+    // The corners off the line stay blank.
+    if (p.from.x() != p.to.x()) {
+      EXPECT_FALSE(dark(p.from.x(), p.to.y()));
+      EXPECT_FALSE(dark(p.to.x(), p.from.y()));
+    }
+  }
+}

@@ -11,12 +11,16 @@
 namespace calc {
 
 double CalculatorWindow::Pi() const {
-  if (Ctl<plat::CheckBox>("CheckBox1").Value()) return kPi314;
-  if (Ctl<plat::CheckBox>("checkbox2").Value()) return kPi227;
+  if (Ctl<plat::CheckBox>(use314_).Value()) return kPi314;
+  if (Ctl<plat::CheckBox>(use227_).Value()) return kPi227;
   return kStoredPi;
 }
 
-void CalculatorWindow::UsePiChoice() { UseExclusiveBoxes("CheckBox1", "checkbox2"); }
+void CalculatorWindow::UsePiChoice(const std::string& use314, const std::string& use227) {
+  use314_ = use314;
+  use227_ = use227;
+  UseExclusiveBoxes(use314, use227);
+}
 
 void CalculatorWindow::UseExclusiveBoxes(const std::string& first, const std::string& second) {
   Handle(first + "_Action", [this, first, second] {
@@ -138,7 +142,8 @@ void CalculatorWindow::ApplyExportRule() {
 bool CalculatorWindow::WriteResults(const std::vector<Result>& results) {
   for (const Result& result : results) {
     if (!std::isfinite(result.value)) {
-      for (const Result& r : results) Field(r.field).SetText("");
+      for (const Result& r : results)
+        if (!r.keepsTypedText) Field(r.field).SetText("");
       plat::MsgBox(kTooLarge);
       return false;
     }
@@ -169,14 +174,14 @@ void CalculatorWindow::NormaliseFraction(const std::string& numeratorField, cons
   }
 }
 
-ConversionPanel SolidConversions() {
+ConversionPanel SolidConversions(const SolidPanelNames& n) {
   using S = Scale;
   return {
       {"EditField2", "EditField1"},  // surface area, then volume
       {
-          {"BevelButton1",
-           "convertmenu",
-           {"EditField4", "EditField8"},
+          {n.button1,
+           n.popup1,
+           {n.area1, n.volume1},
            {
                {"Inches->Feet", "inchesfeet", {{S::Divide, 144, " square feet"}, {S::Divide, 1728, " cubic feet"}}},
                {"Feet->Yards", "feetyards", {{S::Divide, 9, " square yards"}, {S::Divide, 27, " cubic yards"}}},
@@ -185,9 +190,9 @@ ConversionPanel SolidConversions() {
                {"Yards->Miles", "yardsmiles",
                 {{S::Divide, 3097600, " square miles"}, {S::Divide, 5451776000, " cubic miles"}}},
            }},
-          {"BevelButton2",
-           "standardmetric",
-           {"EditField12", "EditField16"},
+          {n.button2,
+           n.popup2,
+           {n.area2, n.volume2},
            {
                {"Inches->mm", "inchesmm", {{S::Times, 645.2, " square mm"}, {S::Times, 16387.064, " cubic mm"}}},
                {"Inches->cm", "inchescm", {{S::Times, 6.452, " square cm"}, {S::Times, 16.387112387, " cubic cm"}}},
@@ -196,9 +201,9 @@ ConversionPanel SolidConversions() {
                {"Yards->meters", "yardsmeters",
                 {{S::Times, 0.8361, " square m"}, {S::Times, 0.76455485798, " cubic m"}}},
            }},
-          {"BevelButton9",
-           "metricstandard",
-           {"EditField20", "EditField24"},
+          {n.button3,
+           n.popup3,
+           {n.area3, n.volume3},
            {
                {"mm->inches", "mminches",
                 {{S::Times, 0.0015499969, " square inches"}, {S::Divide, 16387.064, " cubic inches"}}},

@@ -5,8 +5,10 @@
 // results that are not finite numbers out of every field. Each window passes
 // its own control names, field orders, factors and messages as data.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/design_kit.h"
 #include "platform/window.h"
 
 namespace calc {
@@ -23,11 +25,16 @@ static_assert(kDegreesToRadians == kStoredPi / 180);
 inline constexpr const char* kTooLarge = "The values are too large to calculate.";
 
 // One result to write: the field, the number and the unit suffix after it.
+// A measure worked out into an input field keeps what the user typed there
+// when the results are refused; other fields are emptied.
 struct Result {
   std::string field;
   double value;
   std::string suffix = {};
+  bool keepsTypedText = false;
 };
+
+inline Result Measure(std::string field, double value) { return {std::move(field), value, {}, true}; }
 
 // One conversion of a panel page: the pop-up text that selects it, the
 // method's name, and for each converted quantity (in the order written)
@@ -70,8 +77,9 @@ class CalculatorWindow : public plat::Window {
   // pi by the pi choice: "Use 3.14" wins, then "Use 22/7", else the stored pi.
   double Pi() const;
 
-  // The two pi check boxes: setting one clears the other.
-  void UsePiChoice();
+  // The two pi check boxes, "Use 3.14" and "Use 22/7": setting one clears
+  // the other, and Pi() reads them.
+  void UsePiChoice(const std::string& use314 = "CheckBox1", const std::string& use227 = "checkbox2");
   // Two check boxes of which at most one is set: setting one clears the
   // other; clearing one leaves the other as it is. Nothing else changes.
   void UseExclusiveBoxes(const std::string& first, const std::string& second);
@@ -100,7 +108,8 @@ class CalculatorWindow : public plat::Window {
 
   // Writes the results in order when every one is a finite number. When one
   // is not (the numbers were too large for a double), writes none, empties
-  // their fields and shows the shared sentence; returns false.
+  // their fields (a measure's keeps its text) and shows the shared sentence;
+  // returns false.
   bool WriteResults(const std::vector<Result>& results);
 
   // Brings a fraction typed into two fields (read as n over d) to the form
@@ -115,15 +124,17 @@ class CalculatorWindow : public plat::Window {
  private:
   void ClearFields(const std::vector<std::string>& fields);
 
+  std::string use314_ = "CheckBox1";
+  std::string use227_ = "checkbox2";
   ConversionPanel panel_;
   std::string exportShape_;
   std::string exportVolume_;  // empty for a plane-figure export
   std::string exportArea_;
 };
 
-// The twelve solid conversions (area and volume) of the cone, cylinder and
-// sphere windows.
-ConversionPanel SolidConversions();
+// The twelve solid conversions (area and volume) of the solid windows, with
+// the Convert buttons, pop-ups and result fields of the window's panel.
+ConversionPanel SolidConversions(const SolidPanelNames& names = {});
 
 // The twelve length-and-area conversions of the plane figures (the circle's
 // circumference, the rectangle's perimeter, and their areas), reading the

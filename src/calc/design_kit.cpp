@@ -1,33 +1,44 @@
 #include "calc/design_kit.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace calc {
 
-std::vector<plat::ControlDesign> SolidPanelControls(int left, int top, int resultWidth, const char* metricAreaLabel) {
+std::vector<plat::ControlDesign> SolidPanelControls(int left, int top, int resultWidth, const SolidPanelNames& n,
+                                                    const std::vector<Nudge>& nudges) {
   using plat::Kind;
   const int x = left, y = top;
   const int resultLeft = x + 348, areaTop = y - 13, volumeTop = y + 21;
   const char* panel = "TabPanel1";
   const std::vector<std::string> action = {"Action"};
-  return {
-      {Kind::BevelButton, "BevelButton1", "Convert", x, y, 90, 22, panel, 1, kBevel, nullptr, action},
-      {Kind::TextField, "EditField4", "", resultLeft, areaTop, resultWidth, 22, panel, 1, kResult},
-      {Kind::Label, "StaticText11", "Volume :", x + 271, y + 22, 58, 16, panel, 1},
-      {Kind::TextField, "EditField8", "", resultLeft, volumeTop, resultWidth, 22, panel, 1, kResult},
-      {Kind::Label, "StaticText22", "Surface Area :", x + 242, y - 10, 87, 16, panel, 1},
-      {Kind::TextField, "EditField12", "", resultLeft, areaTop, resultWidth, 22, panel, 2, kResult},
-      {Kind::Label, "StaticText17", "Volume :", x + 271, y + 22, 58, 16, panel, 2},
-      {Kind::TextField, "EditField16", "", resultLeft, volumeTop, resultWidth, 22, panel, 2, kResult},
-      {Kind::BevelButton, "BevelButton9", "Convert", x, y, 90, 22, panel, 3, kBevel, nullptr, action},
-      {Kind::TextField, "EditField20", "", resultLeft, areaTop, resultWidth, 22, panel, 3, kResult},
-      {Kind::Label, "StaticText26", "Volume :", x + 271, y + 22, 58, 16, panel, 3},
-      {Kind::TextField, "EditField24", "", resultLeft, volumeTop, resultWidth, 22, panel, 3, kResult},
-      {Kind::Label, "StaticText30", "Surface Area :", x + 242, y - 10, 95, 16, panel, 3},
-      {Kind::PopupMenu, "convertmenu", kStandardRows, x + 98, y + 2, 132, 20, panel, 1},
-      {Kind::PopupMenu, "standardmetric", kStandardMetricRows, x + 98, y + 2, 132, 20, panel, 2},
-      {Kind::Label, metricAreaLabel, "Surface Area :", x + 242, y - 12, 93, 20, panel, 2},
-      {Kind::BevelButton, "BevelButton2", "Convert", x, y, 90, 22, panel, 2, kBevel, nullptr, action},
-      {Kind::PopupMenu, "metricstandard", kMetricStandardRows, x + 98, y + 1, 130, 22, panel, 3},
+  std::vector<plat::ControlDesign> rows = {
+      {Kind::BevelButton, n.button1, "Convert", x, y, 90, 22, panel, 1, kBevel, nullptr, action},
+      {Kind::TextField, n.area1, "", resultLeft, areaTop, resultWidth, 22, panel, 1, kResult},
+      {Kind::Label, n.volumeLabel1, "Volume :", x + 271, y + 22, 58, 16, panel, 1},
+      {Kind::TextField, n.volume1, "", resultLeft, volumeTop, resultWidth, 22, panel, 1, kResult},
+      {Kind::Label, n.areaLabel1, "Surface Area :", x + 242, y - 10, 87, 16, panel, 1},
+      {Kind::TextField, n.area2, "", resultLeft, areaTop, resultWidth, 22, panel, 2, kResult},
+      {Kind::Label, n.volumeLabel2, "Volume :", x + 271, y + 22, 58, 16, panel, 2},
+      {Kind::TextField, n.volume2, "", resultLeft, volumeTop, resultWidth, 22, panel, 2, kResult},
+      {Kind::BevelButton, n.button3, "Convert", x, y, 90, 22, panel, 3, kBevel, nullptr, action},
+      {Kind::TextField, n.area3, "", resultLeft, areaTop, resultWidth, 22, panel, 3, kResult},
+      {Kind::Label, n.volumeLabel3, "Volume :", x + 271, y + 22, 58, 16, panel, 3},
+      {Kind::TextField, n.volume3, "", resultLeft, volumeTop, resultWidth, 22, panel, 3, kResult},
+      {Kind::Label, n.areaLabel3, "Surface Area :", x + 242, y - 10, 95, 16, panel, 3},
+      {Kind::PopupMenu, n.popup1, kStandardRows, x + 98, y + 2, 132, 20, panel, 1},
+      {Kind::PopupMenu, n.popup2, kStandardMetricRows, x + 98, y + 2, 132, 20, panel, 2},
+      {Kind::Label, n.areaLabel2, "Surface Area :", x + 242, y - 12, 93, 20, panel, 2},
+      {Kind::BevelButton, n.button2, "Convert", x, y, 90, 22, panel, 2, kBevel, nullptr, action},
+      {Kind::PopupMenu, n.popup3, kMetricStandardRows, x + 98, y + 1, 130, 22, panel, 3},
   };
+  for (const Nudge& nudge : nudges) {
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.name == nudge.name; });
+    if (row == rows.end()) throw std::logic_error(std::string("no panel control named ") + nudge.name);
+    row->left += nudge.dx;
+    row->top += nudge.dy;
+  }
+  return rows;
 }
 
 std::vector<plat::ControlDesign> Controls(std::initializer_list<std::vector<plat::ControlDesign>> runs) {

@@ -27,20 +27,45 @@ inline const char* const kStandardRows = "Inches->Feet\rFeet->Yards\rYards->Mile
 inline const char* const kStandardMetricRows = "Inches->mm\rInches->cm\rFeet->meters\rYards->meters";
 inline const char* const kMetricStandardRows = "mm->inches\rcm->inches\rMeters->feet\rMeters->yards";
 
+// The names of a solid window's conversion panel controls, page by page
+// (1 "Standard Conversions", 2 "Standard to Metric", 3 "Metric to Standard").
+// The defaults are the cone's; a window overrides the names it differs in.
+struct SolidPanelNames {
+  const char* button1 = "BevelButton1";
+  const char* popup1 = "convertmenu";
+  const char* area1 = "EditField4";
+  const char* areaLabel1 = "StaticText22";
+  const char* volume1 = "EditField8";
+  const char* volumeLabel1 = "StaticText11";
+  const char* button2 = "BevelButton2";
+  const char* popup2 = "standardmetric";
+  const char* area2 = "EditField12";
+  const char* areaLabel2 = "StaticText5";
+  const char* volume2 = "EditField16";
+  const char* volumeLabel2 = "StaticText17";
+  const char* button3 = "BevelButton9";
+  const char* popup3 = "metricstandard";
+  const char* area3 = "EditField20";
+  const char* areaLabel3 = "StaticText30";
+  const char* volume3 = "EditField24";
+  const char* volumeLabel3 = "StaticText26";
+};
+
+// A control of a run moved by a few pixels from where the run puts it.
+struct Nudge {
+  const char* name;
+  int dx;
+  int dy;
+};
+
 // The pages of a solid window's conversion panel `TabPanel1`: Convert button,
 // pop-up, and surface-area and volume results with their labels on each of
 // the three pages, in the order the solid windows create them. (left, top) is
-// where the Convert buttons stand; the rest keeps its place relative to them.
-// `metricAreaLabel` names the "Surface Area :" label of the second page, the
-// one name that differs between the solid windows.
+// where the Convert buttons stand; the rest keeps its place relative to them,
+// except the controls a window nudges off that place.
 std::vector<plat::ControlDesign> SolidPanelControls(int left, int top, int resultWidth,
-                                                    const char* metricAreaLabel = "StaticText5");
-
-// The settings of a line drawn from (x1, y1) to (x2, y2), in window
-// coordinates, such as a leader line from a field to the edge it measures.
-inline plat::Props LineEnds(int x1, int y1, int x2, int y2) {
-  return {{"X1", x1}, {"Y1", y1}, {"X2", x2}, {"Y2", y2}};
-}
+                                                    const SolidPanelNames& names = {},
+                                                    const std::vector<Nudge>& nudges = {});
 
 // Joins runs of control rows into one creation order.
 std::vector<plat::ControlDesign> Controls(std::initializer_list<std::vector<plat::ControlDesign>> runs);

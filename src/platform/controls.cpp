@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>

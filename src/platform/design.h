@@ -90,6 +90,12 @@ inline Props FixedWindowProps(const std::string& title, int width, int height, i
           {"Visible", true}};
 }
 
+// The design properties of a line from (x1, y1) to (x2, y2), window
+// coordinates; they replace the line's position and size.
+inline Props EndPoints(int x1, int y1, int x2, int y2) {
+  return {{"X1", x1}, {"Y1", y1}, {"X2", x2}, {"Y2", y2}};
+}
+
 // Errors raised by the platform for a missing object and a control of
 // another kind than the accessor expects.
 struct NilObjectException : std::runtime_error {

@@ -34,7 +34,7 @@ const plat::WindowDesign& Design() {
             {Kind::DisclosureTriangle, "DisclosureTriangle1", "", 1, 244, 12, 12, {}, 0, {}, nullptr, {"Action"}},
             {Kind::TabPanel, "TabPanel1", kConversionTabs, 44, 276, 568, 124},
           },
-          SolidPanelControls(53, 335, 191, "StaticText7"),  // the pages of TabPanel1
+          SolidPanelControls(53, 335, 191, {.areaLabel2 = "StaticText7"}),  // the pages of TabPanel1
           {
             {Kind::Separator, "Separator1", "", 13, 258, 633, 11},
             {Kind::ImageWell, "ImageWell1", "", 0, 20, 312, 115, {}, 0, {}, pictures::rectprismform},

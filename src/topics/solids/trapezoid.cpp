@@ -22,10 +22,10 @@ const plat::WindowDesign& Design() {
           {
             {Kind::Canvas, "Canvas1", "", 421, 7, 319, 241, {}, 0, {{"AllowFocus", false}}, pictures::trapezoidprism},
             {Kind::TextField, "base2", "", 592, 218, 60, 22, "Canvas1"},
-            {Kind::Line, "Line4", "", 0, 0, 0, 0, "base2", 0, LineEnds(621, 218, 617, 199)},
+            {Kind::Line, "Line4", "", 0, 0, 0, 0, "base2", 0, plat::EndPoints(621, 218, 617, 199)},
             {Kind::TextField, "trapheight", "", 519, 174, 60, 22, "Canvas1"},
             {Kind::TextField, "leg2", "", 689, 86, 50, 22, "Canvas1"},
-            {Kind::Line, "Line2", "", 0, 0, 0, 0, "leg2", 0, LineEnds(692, 153, 714, 106)},
+            {Kind::Line, "Line2", "", 0, 0, 0, 0, "leg2", 0, plat::EndPoints(692, 153, 714, 106)},
             {Kind::TextField, "base1", "", 573, 106, 50, 22, "Canvas1"},
             {Kind::TextField, "leg1", "", 422, 103, 50, 22, "Canvas1"},
             {Kind::TextField, "prismheight", "", 548, 11, 60, 22, "Canvas1"},
@@ -34,9 +34,9 @@ const plat::WindowDesign& Design() {
             {Kind::Label, "StaticText3", "Base 1 :", 521, 107, 48, 19, "Canvas1"},
             {Kind::Label, "StaticText27", "Base 2 :", 529, 219, 61, 19, "Canvas1"},
             {Kind::BevelButton, "BevelButton10", "Reset", 438, 225, 59, 19, "Canvas1", 0, kBevel, nullptr, {"Action"}},
-            {Kind::Line, "Line1", "", 0, 0, 0, 0, "Canvas1", 0, LineEnds(446, 125, 475, 168)},
-            {Kind::Line, "Line3", "", 0, 0, 0, 0, "Canvas1", 0, LineEnds(580, 33, 640, 77)},
-            {Kind::Line, "Line5", "", 0, 0, 0, 0, "Canvas1", 0, LineEnds(499, 174, 519, 185)},
+            {Kind::Line, "Line1", "", 0, 0, 0, 0, "Canvas1", 0, plat::EndPoints(446, 125, 475, 168)},
+            {Kind::Line, "Line3", "", 0, 0, 0, 0, "Canvas1", 0, plat::EndPoints(580, 33, 640, 77)},
+            {Kind::Line, "Line5", "", 0, 0, 0, 0, "Canvas1", 0, plat::EndPoints(499, 174, 519, 185)},
             {Kind::Label, "StaticText31", "Height of Base", 510, 153, 98, 16, "Canvas1"},
             {Kind::Label, "StaticText23", "Height of Prism :", 429, 14, 107, 16, "Canvas1"},
             {Kind::ImageWell, "ImageWell1", "", 4, 25, 411, 142, {}, 0, {}, pictures::Trapezprismformulas},
@@ -48,7 +48,7 @@ const plat::WindowDesign& Design() {
             {Kind::DisclosureTriangle, "DisclosureTriangle1", "", 4, 235, 12, 12, {}, 0, {}, nullptr, {"Action"}},
             {Kind::TabPanel, "TabPanel1", kConversionTabs, 83, 278, 568, 124},
           },
-          SolidPanelControls(92, 337, 191, "StaticText9"),  // the pages of TabPanel1
+          SolidPanelControls(92, 337, 191, {.areaLabel2 = "StaticText9"}),  // the pages of TabPanel1
           {
             {Kind::Separator, "Separator1", "", 3, 265, 737, 4},
             {Kind::Label, "StaticText10", "Formulas", 177, 8, 100, 20},

@@ -25,12 +25,12 @@ const plat::WindowDesign& Design() {
             {Kind::TextField, "heighttr", "", 500, 22, 60, 22, "Canvas1"},
             {Kind::TextField, "base3", "", 330, 31, 60, 22, "Canvas1"},
             {Kind::BevelButton, "BevelButton10", "Reset", 302, 321, 55, 22, "Canvas1", 0, kBevel, nullptr, {"Action"}},
-            {Kind::Line, "Line1", "", 0, 0, 0, 0, "Canvas1", 0, LineEnds(488, 84, 519, 97)},
-            {Kind::Line, "Line2", "", 0, 0, 0, 0, "Canvas1", 0, LineEnds(464, 68, 501, 31)},
+            {Kind::Line, "Line1", "", 0, 0, 0, 0, "Canvas1", 0, plat::EndPoints(488, 84, 519, 97)},
+            {Kind::Line, "Line2", "", 0, 0, 0, 0, "Canvas1", 0, plat::EndPoints(464, 68, 501, 31)},
             {Kind::Label, "StaticText1", "Base\rof\rTriangle", 286, 105, 63, 46, "Canvas1", 0,
              {{"TextAlignment", 2}, {"Multiline", true}}},
-            {Kind::Line, "Line3", "", 0, 0, 0, 0, "Canvas1", 0, LineEnds(390, 43, 441, 52)},
-            {Kind::Line, "Line4", "", 0, 0, 0, 0, "Canvas1", 0, LineEnds(424, 128, 433, 106)},
+            {Kind::Line, "Line3", "", 0, 0, 0, 0, "Canvas1", 0, plat::EndPoints(390, 43, 441, 52)},
+            {Kind::Line, "Line4", "", 0, 0, 0, 0, "Canvas1", 0, plat::EndPoints(424, 128, 433, 106)},
             {Kind::Label, "StaticText2", "Side 1", 335, 10, 45, 16, "Canvas1"},
             {Kind::Label, "StaticText3", "Height of Prism", 415, 208, 101, 16, "Canvas1"},
             {Kind::Label, "StaticText31", "Height of Triangle", 471, 7, 109, 15, "Canvas1"},
@@ -42,7 +42,7 @@ const plat::WindowDesign& Design() {
             {Kind::DisclosureTriangle, "DisclosureTriangle1", "", 6, 354, 12, 12, {}, 0, {}, nullptr, {"Action"}},
             {Kind::TabPanel, "TabPanel1", kConversionTabs, 6, 386, 568, 124},
           },
-          SolidPanelControls(15, 445, 191, "StaticText8"),  // the pages of TabPanel1
+          SolidPanelControls(15, 445, 191, {.areaLabel2 = "StaticText8"}),  // the pages of TabPanel1
           {
             {Kind::Separator, "Separator1", "", 6, 377, 573, 4},
             {Kind::Label, "StaticText9", "Formulas", 113, 3, 100, 20},
