@@ -18,6 +18,8 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"sphere", &Open<win::sphere>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
+      {"triangle", &Open<win::triangle>},
+      {"trapezoid7", &Open<win::trapezoid7>},
   };
   return windows;
 }

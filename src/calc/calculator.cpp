@@ -138,87 +138,112 @@ bool CalculatorWindow::WriteResults(const std::vector<Result>& results) {
   return true;
 }
 
+namespace {
+using S = Scale;
+
+// One unit pair of a panel page with its area conversion: the pop-up text,
+// the method's name, and how the area is converted.
+struct AreaPair {
+  const char* text;
+  const char* method;
+  Scale area;
+};
+
+// The twelve area conversions, page by page, in the order the Convert buttons
+// test the pop-up texts. Every panel converts areas with these factors and
+// suffixes. The metric factors are four-digit decimals, and mm->inches
+// multiplies by 0.0015499969, which is not the reciprocal of 645.2.
+constexpr AreaPair kAreaPairs[3][4] = {
+    {
+        {"Inches->Feet", "inchesfeet", {S::Divide, 144, " square feet"}},
+        {"Feet->Yards", "feetyards", {S::Divide, 9, " square yards"}},
+        {"Feet->Miles", "feetmiles", {S::Divide, 27878400, " square miles"}},
+        {"Yards->Miles", "yardsmiles", {S::Divide, 3097600, " square miles"}},
+    },
+    {
+        {"Inches->mm", "inchesmm", {S::Times, 645.2, " square mm"}},
+        {"Inches->cm", "inchescm", {S::Times, 6.452, " square cm"}},
+        {"Feet->meters", "feetmeters", {S::Times, 0.0929, " square m"}},
+        {"Yards->meters", "yardsmeters", {S::Times, 0.8361, " square m"}},
+    },
+    {
+        {"mm->inches", "mminches", {S::Times, 0.0015499969, " square inches"}},
+        {"cm->inches", "cminches", {S::Divide, 6.452, " square inches"}},
+        {"Meters->feet", "metersfeet", {S::Divide, 0.0929, " square feet"}},
+        {"Meters->yards", "metersyards", {S::Divide, 0.8361, " square yards"}},
+    },
+};
+
+constexpr const char* kPagePopups[3] = {"convertmenu", "standardmetric", "metricstandard"};
+
+// One page of a panel: each unit pair converts the area first and then, when
+// the panel has a second quantity, that quantity by `seconds` (one scale per
+// pair, in the same order).
+PanelPage AreaPage(int page, const char* button, std::vector<const char*> targets,
+                   std::vector<Scale> seconds = {}) {
+  PanelPage result{button, kPagePopups[page], std::move(targets), {}};
+  for (size_t i = 0; i < 4; ++i) {
+    const AreaPair& pair = kAreaPairs[page][i];
+    UnitPair unit{pair.text, pair.method, {pair.area}};
+    if (!seconds.empty()) unit.scales.push_back(seconds.at(i));
+    result.pairs.push_back(std::move(unit));
+  }
+  return result;
+}
+}  // namespace
+
 ConversionPanel SolidConversions() {
-  using S = Scale;
-  return {
-      {"EditField2", "EditField1"},  // surface area, then volume
-      {
-          {"BevelButton1",
-           "convertmenu",
-           {"EditField4", "EditField8"},
-           {
-               {"Inches->Feet", "inchesfeet", {{S::Divide, 144, " square feet"}, {S::Divide, 1728, " cubic feet"}}},
-               {"Feet->Yards", "feetyards", {{S::Divide, 9, " square yards"}, {S::Divide, 27, " cubic yards"}}},
-               {"Feet->Miles", "feetmiles",
-                {{S::Divide, 27878400, " square miles"}, {S::Divide, 147197952000, " cubic miles"}}},
-               {"Yards->Miles", "yardsmiles",
-                {{S::Divide, 3097600, " square miles"}, {S::Divide, 5451776000, " cubic miles"}}},
-           }},
-          {"BevelButton2",
-           "standardmetric",
-           {"EditField12", "EditField16"},
-           {
-               {"Inches->mm", "inchesmm", {{S::Times, 645.2, " square mm"}, {S::Times, 16387.064, " cubic mm"}}},
-               {"Inches->cm", "inchescm", {{S::Times, 6.452, " square cm"}, {S::Times, 16.387112387, " cubic cm"}}},
-               {"Feet->meters", "feetmeters",
-                {{S::Times, 0.0929, " square m"}, {S::Times, 0.02831684659, " cubic m"}}},
-               {"Yards->meters", "yardsmeters",
-                {{S::Times, 0.8361, " square m"}, {S::Times, 0.76455485798, " cubic m"}}},
-           }},
-          {"BevelButton9",
-           "metricstandard",
-           {"EditField20", "EditField24"},
-           {
-               {"mm->inches", "mminches",
-                {{S::Times, 0.0015499969, " square inches"}, {S::Divide, 16387.064, " cubic inches"}}},
-               {"cm->inches", "cminches",
-                {{S::Divide, 6.452, " square inches"}, {S::Divide, 16.387064, " cubic inches"}}},
-               {"Meters->feet", "metersfeet",
-                {{S::Divide, 0.0929, " square feet"}, {S::Divide, 0.02831684659, " cubic feet"}}},
-               {"Meters->yards", "metersyards",
-                {{S::Divide, 0.8361, " square yards"}, {S::Divide, 0.76455485798, " cubic yards"}}},
-           }},
-      }};
+  return {{"EditField2", "EditField1"},  // surface area, then volume
+          {
+              AreaPage(0, "BevelButton1", {"EditField4", "EditField8"},
+                       {{S::Divide, 1728, " cubic feet"},
+                        {S::Divide, 27, " cubic yards"},
+                        {S::Divide, 147197952000, " cubic miles"},
+                        {S::Divide, 5451776000, " cubic miles"}}),
+              AreaPage(1, "BevelButton2", {"EditField12", "EditField16"},
+                       {{S::Times, 16387.064, " cubic mm"},
+                        {S::Times, 16.387112387, " cubic cm"},
+                        {S::Times, 0.02831684659, " cubic m"},
+                        {S::Times, 0.76455485798, " cubic m"}}),
+              AreaPage(2, "BevelButton9", {"EditField20", "EditField24"},
+                       {{S::Divide, 16387.064, " cubic inches"},
+                        {S::Divide, 16.387064, " cubic inches"},
+                        {S::Divide, 0.02831684659, " cubic feet"},
+                        {S::Divide, 0.76455485798, " cubic yards"}}),
+          }};
 }
 
 ConversionPanel LengthAreaConversions(const char* lengthField, const char* areaField) {
-  using S = Scale;
   // The area is written before the length on every page, so it comes first
-  // in each pair. The area factors are the solid ones; the inch factors of
-  // the length are 25.400025 and 2.5400025 towards metric, but millimetres
-  // go back by 25.4.
-  return {
-      {areaField, lengthField},
-      {
-          {"BevelButton1",
-           "convertmenu",
-           {"EditField8", "EditField4"},
-           {
-               {"Inches->Feet", "inchesfeet", {{S::Divide, 144, " square feet"}, {S::Divide, 12, " feet"}}},
-               {"Feet->Yards", "feetyards", {{S::Divide, 9, " square yards"}, {S::Divide, 3, " yards"}}},
-               {"Feet->Miles", "feetmiles", {{S::Divide, 27878400, " square miles"}, {S::Divide, 5280, " miles"}}},
-               {"Yards->Miles", "yardsmiles", {{S::Divide, 3097600, " square miles"}, {S::Divide, 1760, " miles"}}},
-           }},
-          {"BevelButton2",
-           "standardmetric",
-           {"EditField16", "EditField12"},
-           {
-               {"Inches->mm", "inchesmm", {{S::Times, 645.2, " square mm"}, {S::Times, 25.400025, " mm"}}},
-               {"Inches->cm", "inchescm", {{S::Times, 6.452, " square cm"}, {S::Times, 2.5400025, " cm"}}},
-               {"Feet->meters", "feetmeters", {{S::Times, 0.0929, " square m"}, {S::Times, 0.3048, " m"}}},
-               {"Yards->meters", "yardsmeters", {{S::Times, 0.8361, " square m"}, {S::Times, 0.9144, " m"}}},
-           }},
-          {"BevelButton9",
-           "metricstandard",
-           {"EditField24", "EditField20"},
-           {
-               {"mm->inches", "mminches", {{S::Times, 0.0015499969, " square inches"}, {S::Divide, 25.4, " inches"}}},
-               {"cm->inches", "cminches", {{S::Divide, 6.452, " square inches"}, {S::Divide, 2.5400025, " inches"}}},
-               {"Meters->feet", "metersfeet", {{S::Divide, 0.0929, " square feet"}, {S::Divide, 0.3048, " feet"}}},
-               {"Meters->yards", "metersyards",
-                {{S::Divide, 0.8361, " square yards"}, {S::Divide, 0.9144, " yards"}}},
-           }},
-      }};
+  // in each pair. The inch factors of the length are 25.400025 and 2.5400025
+  // towards metric, but millimetres go back by 25.4.
+  return {{areaField, lengthField},
+          {
+              AreaPage(0, "BevelButton1", {"EditField8", "EditField4"},
+                       {{S::Divide, 12, " feet"},
+                        {S::Divide, 3, " yards"},
+                        {S::Divide, 5280, " miles"},
+                        {S::Divide, 1760, " miles"}}),
+              AreaPage(1, "BevelButton2", {"EditField16", "EditField12"},
+                       {{S::Times, 25.400025, " mm"},
+                        {S::Times, 2.5400025, " cm"},
+                        {S::Times, 0.3048, " m"},
+                        {S::Times, 0.9144, " m"}}),
+              AreaPage(2, "BevelButton9", {"EditField24", "EditField20"},
+                       {{S::Divide, 25.4, " inches"},
+                        {S::Divide, 2.5400025, " inches"},
+                        {S::Divide, 0.3048, " feet"},
+                        {S::Divide, 0.9144, " yards"}}),
+          }};
+}
+
+ConversionPanel AreaConversions(const char* areaField, const PageNames& buttons) {
+  return {{areaField},
+          {
+              AreaPage(0, buttons[0], {"EditField8"}),
+              AreaPage(1, buttons[1], {"EditField16"}),
+              AreaPage(2, buttons[2], {"EditField24"}),
+          }};
 }
 
 }  // namespace calc

@@ -4,6 +4,7 @@
 // the Export Data window with their enable rule, and the guard that keeps
 // results that are not finite numbers out of every field. Each window passes
 // its own control names, field orders, factors and messages as data.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ inline constexpr double kPi227 = 22.0 / 7.0;  // 3.142857142857143
 
 // Shown when the numbers are too large for a double to hold the result.
 inline constexpr const char* kTooLarge = "The values are too large to calculate.";
+
+// Three control names, one for each page of the conversion panel.
+using PageNames = std::array<const char*, 3>;
+// The usual Convert buttons of pages 1, 2 and 3.
+inline constexpr PageNames kConvertButtons = {"BevelButton1", "BevelButton2", "BevelButton9"};
 
 // One result to write: the field, the number and the unit suffix after it.
 struct Result {
@@ -110,5 +116,11 @@ ConversionPanel SolidConversions();
 // window's own length and area fields. Each page writes its area result
 // first, then its length result.
 ConversionPanel LengthAreaConversions(const char* lengthField, const char* areaField);
+
+// The twelve area-only conversions of a plane figure with one area result:
+// each page converts the window's area field into its one field (EditField8,
+// EditField16, EditField24). `buttons` are the Convert buttons of pages 1, 2
+// and 3.
+ConversionPanel AreaConversions(const char* areaField, const PageNames& buttons = kConvertButtons);
 
 }  // namespace calc

@@ -6,3 +6,5 @@
 #include "topics/solids/sphere.h"
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"
+#include "topics/plane/triangle.h"
+#include "topics/plane/trapezoid7.h"
