@@ -20,6 +20,8 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"rectangle1", &Open<win::rectangle1>},
       {"triangle", &Open<win::triangle>},
       {"trapezoid7", &Open<win::trapezoid7>},
+      {"regularhex", &Open<win::regularhex>},
+      {"hero", &Open<win::hero>},
   };
   return windows;
 }

@@ -1,5 +1,6 @@
 #include "calc/calculator.h"
 
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +10,17 @@
 #include "shell/shell.h"
 
 namespace calc {
+
+namespace {
+// The decimal digits of a finite number's whole part, exactly as the double
+// holds it, also beyond the range of a 64-bit integer.
+std::string WholeDigits(double value) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::trunc(value) + 0.0,
+                                    std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
+}
+}  // namespace
 
 double CalculatorWindow::Pi() const {
   if (Ctl<plat::CheckBox>("CheckBox1").Value()) return kPi314;
@@ -119,6 +131,15 @@ void CalculatorWindow::UsePlaneExport(const std::string& shape, const std::strin
   Handle("PushButton2_Action", [this] { PlaneExport(exportShape_, plat::CDbl(Field(exportArea_).Text())); });
 }
 
+void CalculatorWindow::UseAreaFigure(const std::string& shape, const char* areaField, const std::string& resetButton,
+                                     const std::vector<std::string>& resetFields, const PageNames& convertButtons) {
+  UseDisclosure(150);
+  UseResetButton(resetButton, resetFields);
+  UseConversionPanel(AreaConversions(areaField, convertButtons));
+  UsePlaneExport(shape, areaField);
+  UseWindowMenu(resetFields);
+}
+
 void CalculatorWindow::ApplyExportRule() {
   bool enable = false;
   if (!exportVolume_.empty()) enable = plat::CDbl(Field(exportVolume_).Text()) > 0;
@@ -134,7 +155,11 @@ bool CalculatorWindow::WriteResults(const std::vector<Result>& results) {
       return false;
     }
   }
-  for (const Result& result : results) Field(result.field).SetText(plat::Str(result.value) + result.suffix);
+  for (const Result& result : results) {
+    const std::string number =
+        result.form == Result::WholeDigits ? WholeDigits(result.value) : plat::Str(result.value);
+    Field(result.field).SetText(number + result.suffix);
+  }
   return true;
 }
 

@@ -26,10 +26,14 @@ using PageNames = std::array<const char*, 3>;
 inline constexpr PageNames kConvertButtons = {"BevelButton1", "BevelButton2", "BevelButton9"};
 
 // One result to write: the field, the number and the unit suffix after it.
+// A count is written as the decimal digits of its whole part, never in
+// exponent form ("225707000000", not "2.25707e+11").
 struct Result {
+  enum Form { Shortest, WholeDigits };
   std::string field;
   double value;
   std::string suffix = {};
+  Form form = Shortest;
 };
 
 // One conversion of a panel page: the pop-up text that selects it, the
@@ -89,6 +93,13 @@ class CalculatorWindow : public plat::Window {
   // The export button: both results (solid) or the area alone (plane figure).
   void UseSolidExport(const std::string& shape, const std::string& volumeField, const std::string& areaField);
   void UsePlaneExport(const std::string& shape, const std::string& areaField);
+
+  // Everything a plane figure with one area result shares: the disclosure
+  // toggle of 150 pixels, the Reset button and File > Reset over
+  // `resetFields`, the area-only conversions of `areaField` through
+  // `convertButtons`, the export of that area as `shape`, and the window menu.
+  void UseAreaFigure(const std::string& shape, const char* areaField, const std::string& resetButton,
+                     const std::vector<std::string>& resetFields, const PageNames& convertButtons = kConvertButtons);
 
   // The export-enable rule that ends every Calculate of an exporting window.
   void ApplyExportRule();

@@ -14,6 +14,8 @@ inline const plat::Props kResult = {{"ReadOnly", true}};
 inline const plat::Props kBevel = {{"AllowFocus", false}};
 inline const plat::Props kCentred = {{"TextAlignment", 2}};
 inline const plat::Props kDefaultSize = {{"FontSize", 0}};
+inline const plat::Props kWhiteFrame = {
+    {"FillColor", plat::Color{0xFFFFFF00}}, {"BorderColor", plat::Color{0x00000000}}, {"BorderWidth", 1}};
 inline const plat::Props kExportButton = {{"Enabled", false}, {"FontSize", 0}};
 
 inline const char* const kConversionTabs = "Standard Conversions\rStandard to Metric\rMetric to Standard";

@@ -8,3 +8,5 @@
 #include "topics/plane/rectangle1.h"
 #include "topics/plane/triangle.h"
 #include "topics/plane/trapezoid7.h"
+#include "topics/plane/regularhex.h"
+#include "topics/plane/hero.h"

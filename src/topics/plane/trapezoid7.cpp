@@ -47,13 +47,8 @@ const plat::WindowDesign& Design() {
 }  // namespace
 
 trapezoid7::trapezoid7() : calc::CalculatorWindow(Design()) {
-  const std::vector<std::string> resetFields = {"EditField1", "EditField2", "EditField3", "EditField4"};
   Handle("PushButton1_Action", [this] { Calculate(); });
-  UseResetButton("BevelButton10", resetFields);
-  UseDisclosure(150);
-  UseConversionPanel(calc::AreaConversions("EditField4"));
-  UsePlaneExport("Trapezoid", "EditField4");
-  UseWindowMenu(resetFields);
+  UseAreaFigure("Trapezoid", "EditField4", "BevelButton10", {"EditField1", "EditField2", "EditField3", "EditField4"});
 }
 
 void trapezoid7::Calculate() {

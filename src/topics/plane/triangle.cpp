@@ -45,13 +45,8 @@ const plat::WindowDesign& Design() {
 }  // namespace
 
 triangle::triangle() : calc::CalculatorWindow(Design()) {
-  const std::vector<std::string> resetFields = {"EditField1", "EditField2", "EditField3"};
   Handle("PushButton1_Action", [this] { Calculate(); });
-  UseDisclosure(150);
-  UseResetButton("BevelButton13", resetFields);
-  UseConversionPanel(calc::AreaConversions("EditField3"));
-  UsePlaneExport("Triangle", "EditField3");
-  UseWindowMenu(resetFields);
+  UseAreaFigure("Triangle", "EditField3", "BevelButton13", {"EditField1", "EditField2", "EditField3"});
 }
 
 void triangle::Calculate() {
