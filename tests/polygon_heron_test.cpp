@@ -219,7 +219,6 @@ TEST_F(PolygonWindow, PicturesAndTheApothemsTooltip) {
             "The apothem is the distance from the center point of the regular polygon to the midpoint of one of "
             "the sides.");
   SavePicture(*window, "regularhex_closed");
-  PressKey(*window, Qt::Key_Tab);
   window->Field("side").SetText("10");
   window->Field("EditField2").SetText("3.5");
   PressReturn(*window);
@@ -347,6 +346,15 @@ TEST_F(HeronWindow, ResetButtonAndFileReset) {
     EXPECT_EQ(Text("editfield3"), "");
     EXPECT_EQ(ExportEnabled(), !button);
   }
+}
+
+// The Tab key goes from side a to side c, then to side b.
+TEST_F(HeronWindow, TabGoesFromSideAToCThenB) {
+  window->FindControl("a1")->widget()->setFocus();
+  PressKey(*window, Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), window->FindControl("c1")->widget());
+  PressKey(*window, Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), window->FindControl("b1")->widget());
 }
 
 TEST_F(HeronWindow, Pictures) {
