@@ -22,6 +22,19 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"trapezoid7", &Open<win::trapezoid7>},
       {"regularhex", &Open<win::regularhex>},
       {"hero", &Open<win::hero>},
+      {"sin1", &Open<win::sin1>},
+      {"cos1", &Open<win::cos1>},
+      {"tan1", &Open<win::tan1>},
+      {"lawofsines", &Open<win::lawofsines>},
+      {"lawofcosines", &Open<win::lawofcosines>},
+      {"secantsegment", &Open<win::secantsegment>},
+      {"segmentarc", &Open<win::segmentarc>},
+      {"tangentoutside", &Open<win::tangentoutside>},
+      {"sagittawindow", &Open<win::sagittawindow>},
+      {"inscribed1", &Open<win::inscribed1>},
+      {"inside", &Open<win::inside>},
+      {"outsidesecants", &Open<win::outsidesecants>},
+      {"arclengthwin", &Open<win::arclengthwin>},
   };
   return windows;
 }
