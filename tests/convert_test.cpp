@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
 #include <cstring>
 
 #include "platform/convert.h"
@@ -84,6 +85,13 @@ TEST(NumberToText, RoundTripsEveryFiniteDouble) {
                    std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min()}) {
     EXPECT_EQ(plat::Val(plat::Str(v)), v) << plat::Str(v);
   }
+}
+
+// Halves round away from zero, on both sides of it.
+TEST(Round, GivesTheNearestWholeNumber) {
+  const std::pair<double, double> cases[] = {
+      {4.5, 5}, {-4.5, -5}, {2.4, 2}, {2.6, 3}, {-2.6, -3}, {0.49999999999999994, 0}};
+  for (const auto& [value, rounded] : cases) EXPECT_EQ(plat::Round(value), rounded) << value;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "calc/calculator.h"
 
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +10,17 @@
 #include "shell/shell.h"
 
 namespace calc {
+
+namespace {
+// The decimal digits of a finite number's whole part, exactly as the double
+// holds it, also beyond the range of a 64-bit integer.
+std::string WholeDigits(double value) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::trunc(value) + 0.0,
+                                    std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
+}
+}  // namespace
 
 double CalculatorWindow::Pi() const {
   if (Ctl<plat::CheckBox>(use314_).Value()) return kPi314;
@@ -132,6 +144,15 @@ void CalculatorWindow::UseSolidMembers(const std::string& shape, const std::vect
   UseWindowMenu(resetFields);
 }
 
+void CalculatorWindow::UseAreaFigure(const std::string& shape, const char* areaField, const std::string& resetButton,
+                                     const std::vector<std::string>& resetFields, const PageNames& convertButtons) {
+  UseDisclosure(150);
+  UseResetButton(resetButton, resetFields);
+  UseConversionPanel(AreaConversions(areaField, convertButtons));
+  UsePlaneExport(shape, areaField);
+  UseWindowMenu(resetFields);
+}
+
 void CalculatorWindow::ApplyExportRule() {
   bool enable = false;
   if (!exportVolume_.empty()) enable = plat::CDbl(Field(exportVolume_).Text()) > 0;
@@ -148,7 +169,11 @@ bool CalculatorWindow::WriteResults(const std::vector<Result>& results) {
       return false;
     }
   }
-  for (const Result& result : results) Field(result.field).SetText(plat::Str(result.value) + result.suffix);
+  for (const Result& result : results) {
+    const std::string number =
+        result.form == Result::WholeDigits ? WholeDigits(result.value) : plat::Str(result.value);
+    Field(result.field).SetText(number + result.suffix);
+  }
   return true;
 }
 
@@ -174,87 +199,115 @@ void CalculatorWindow::NormaliseFraction(const std::string& numeratorField, cons
   }
 }
 
+namespace {
+using S = Scale;
+
+// One unit pair of a panel page with its area conversion: the pop-up text,
+// the method's name, and how the area is converted.
+struct AreaPair {
+  const char* text;
+  const char* method;
+  Scale area;
+};
+
+// The twelve area conversions, page by page, in the order the Convert buttons
+// test the pop-up texts. Every panel converts areas with these factors and
+// suffixes. The metric factors are four-digit decimals, and mm->inches
+// multiplies by 0.0015499969, which is not the reciprocal of 645.2.
+constexpr AreaPair kAreaPairs[3][4] = {
+    {
+        {"Inches->Feet", "inchesfeet", {S::Divide, 144, " square feet"}},
+        {"Feet->Yards", "feetyards", {S::Divide, 9, " square yards"}},
+        {"Feet->Miles", "feetmiles", {S::Divide, 27878400, " square miles"}},
+        {"Yards->Miles", "yardsmiles", {S::Divide, 3097600, " square miles"}},
+    },
+    {
+        {"Inches->mm", "inchesmm", {S::Times, 645.2, " square mm"}},
+        {"Inches->cm", "inchescm", {S::Times, 6.452, " square cm"}},
+        {"Feet->meters", "feetmeters", {S::Times, 0.0929, " square m"}},
+        {"Yards->meters", "yardsmeters", {S::Times, 0.8361, " square m"}},
+    },
+    {
+        {"mm->inches", "mminches", {S::Times, 0.0015499969, " square inches"}},
+        {"cm->inches", "cminches", {S::Divide, 6.452, " square inches"}},
+        {"Meters->feet", "metersfeet", {S::Divide, 0.0929, " square feet"}},
+        {"Meters->yards", "metersyards", {S::Divide, 0.8361, " square yards"}},
+    },
+};
+
+constexpr const char* kPagePopups[3] = {"convertmenu", "standardmetric", "metricstandard"};
+
+// One page of a panel: each unit pair converts the area first and then, when
+// the panel has a second quantity, that quantity by `seconds` (one scale per
+// pair, in the same order).
+PanelPage AreaPage(int page, const char* button, std::vector<const char*> targets,
+                   std::vector<Scale> seconds = {}, const char* popup = nullptr) {
+  PanelPage result{button, popup ? popup : kPagePopups[page], std::move(targets), {}};
+  for (size_t i = 0; i < 4; ++i) {
+    const AreaPair& pair = kAreaPairs[page][i];
+    UnitPair unit{pair.text, pair.method, {pair.area}};
+    if (!seconds.empty()) unit.scales.push_back(seconds.at(i));
+    result.pairs.push_back(std::move(unit));
+  }
+  return result;
+}
+}  // namespace
+
 ConversionPanel SolidConversions(const SolidPanelNames& n) {
-  using S = Scale;
-  return {
-      {"EditField2", "EditField1"},  // surface area, then volume
-      {
-          {n.button1,
-           n.popup1,
-           {n.area1, n.volume1},
-           {
-               {"Inches->Feet", "inchesfeet", {{S::Divide, 144, " square feet"}, {S::Divide, 1728, " cubic feet"}}},
-               {"Feet->Yards", "feetyards", {{S::Divide, 9, " square yards"}, {S::Divide, 27, " cubic yards"}}},
-               {"Feet->Miles", "feetmiles",
-                {{S::Divide, 27878400, " square miles"}, {S::Divide, 147197952000, " cubic miles"}}},
-               {"Yards->Miles", "yardsmiles",
-                {{S::Divide, 3097600, " square miles"}, {S::Divide, 5451776000, " cubic miles"}}},
-           }},
-          {n.button2,
-           n.popup2,
-           {n.area2, n.volume2},
-           {
-               {"Inches->mm", "inchesmm", {{S::Times, 645.2, " square mm"}, {S::Times, 16387.064, " cubic mm"}}},
-               {"Inches->cm", "inchescm", {{S::Times, 6.452, " square cm"}, {S::Times, 16.387112387, " cubic cm"}}},
-               {"Feet->meters", "feetmeters",
-                {{S::Times, 0.0929, " square m"}, {S::Times, 0.02831684659, " cubic m"}}},
-               {"Yards->meters", "yardsmeters",
-                {{S::Times, 0.8361, " square m"}, {S::Times, 0.76455485798, " cubic m"}}},
-           }},
-          {n.button3,
-           n.popup3,
-           {n.area3, n.volume3},
-           {
-               {"mm->inches", "mminches",
-                {{S::Times, 0.0015499969, " square inches"}, {S::Divide, 16387.064, " cubic inches"}}},
-               {"cm->inches", "cminches",
-                {{S::Divide, 6.452, " square inches"}, {S::Divide, 16.387064, " cubic inches"}}},
-               {"Meters->feet", "metersfeet",
-                {{S::Divide, 0.0929, " square feet"}, {S::Divide, 0.02831684659, " cubic feet"}}},
-               {"Meters->yards", "metersyards",
-                {{S::Divide, 0.8361, " square yards"}, {S::Divide, 0.76455485798, " cubic yards"}}},
-           }},
-      }};
+  return {{"EditField2", "EditField1"},  // surface area, then volume
+          {
+              AreaPage(0, n.button1, {n.area1, n.volume1},
+                       {{S::Divide, 1728, " cubic feet"},
+                        {S::Divide, 27, " cubic yards"},
+                        {S::Divide, 147197952000, " cubic miles"},
+                        {S::Divide, 5451776000, " cubic miles"}},
+                       n.popup1),
+              AreaPage(1, n.button2, {n.area2, n.volume2},
+                       {{S::Times, 16387.064, " cubic mm"},
+                        {S::Times, 16.387112387, " cubic cm"},
+                        {S::Times, 0.02831684659, " cubic m"},
+                        {S::Times, 0.76455485798, " cubic m"}},
+                       n.popup2),
+              AreaPage(2, n.button3, {n.area3, n.volume3},
+                       {{S::Divide, 16387.064, " cubic inches"},
+                        {S::Divide, 16.387064, " cubic inches"},
+                        {S::Divide, 0.02831684659, " cubic feet"},
+                        {S::Divide, 0.76455485798, " cubic yards"}},
+                       n.popup3),
+          }};
 }
 
 ConversionPanel LengthAreaConversions(const char* lengthField, const char* areaField) {
-  using S = Scale;
   // The area is written before the length on every page, so it comes first
-  // in each pair. The area factors are the solid ones; the inch factors of
-  // the length are 25.400025 and 2.5400025 towards metric, but millimetres
-  // go back by 25.4.
-  return {
-      {areaField, lengthField},
-      {
-          {"BevelButton1",
-           "convertmenu",
-           {"EditField8", "EditField4"},
-           {
-               {"Inches->Feet", "inchesfeet", {{S::Divide, 144, " square feet"}, {S::Divide, 12, " feet"}}},
-               {"Feet->Yards", "feetyards", {{S::Divide, 9, " square yards"}, {S::Divide, 3, " yards"}}},
-               {"Feet->Miles", "feetmiles", {{S::Divide, 27878400, " square miles"}, {S::Divide, 5280, " miles"}}},
-               {"Yards->Miles", "yardsmiles", {{S::Divide, 3097600, " square miles"}, {S::Divide, 1760, " miles"}}},
-           }},
-          {"BevelButton2",
-           "standardmetric",
-           {"EditField16", "EditField12"},
-           {
-               {"Inches->mm", "inchesmm", {{S::Times, 645.2, " square mm"}, {S::Times, 25.400025, " mm"}}},
-               {"Inches->cm", "inchescm", {{S::Times, 6.452, " square cm"}, {S::Times, 2.5400025, " cm"}}},
-               {"Feet->meters", "feetmeters", {{S::Times, 0.0929, " square m"}, {S::Times, 0.3048, " m"}}},
-               {"Yards->meters", "yardsmeters", {{S::Times, 0.8361, " square m"}, {S::Times, 0.9144, " m"}}},
-           }},
-          {"BevelButton9",
-           "metricstandard",
-           {"EditField24", "EditField20"},
-           {
-               {"mm->inches", "mminches", {{S::Times, 0.0015499969, " square inches"}, {S::Divide, 25.4, " inches"}}},
-               {"cm->inches", "cminches", {{S::Divide, 6.452, " square inches"}, {S::Divide, 2.5400025, " inches"}}},
-               {"Meters->feet", "metersfeet", {{S::Divide, 0.0929, " square feet"}, {S::Divide, 0.3048, " feet"}}},
-               {"Meters->yards", "metersyards",
-                {{S::Divide, 0.8361, " square yards"}, {S::Divide, 0.9144, " yards"}}},
-           }},
-      }};
+  // in each pair. The inch factors of the length are 25.400025 and 2.5400025
+  // towards metric, but millimetres go back by 25.4.
+  return {{areaField, lengthField},
+          {
+              AreaPage(0, "BevelButton1", {"EditField8", "EditField4"},
+                       {{S::Divide, 12, " feet"},
+                        {S::Divide, 3, " yards"},
+                        {S::Divide, 5280, " miles"},
+                        {S::Divide, 1760, " miles"}}),
+              AreaPage(1, "BevelButton2", {"EditField16", "EditField12"},
+                       {{S::Times, 25.400025, " mm"},
+                        {S::Times, 2.5400025, " cm"},
+                        {S::Times, 0.3048, " m"},
+                        {S::Times, 0.9144, " m"}}),
+              AreaPage(2, "BevelButton9", {"EditField24", "EditField20"},
+                       {{S::Divide, 25.4, " inches"},
+                        {S::Divide, 2.5400025, " inches"},
+                        {S::Divide, 0.3048, " feet"},
+                        {S::Divide, 0.9144, " yards"}}),
+          }};
+}
+
+ConversionPanel AreaConversions(const char* areaField, const PageNames& buttons) {
+  return {{areaField},
+          {
+              AreaPage(0, buttons[0], {"EditField8"}),
+              AreaPage(1, buttons[1], {"EditField16"}),
+              AreaPage(2, buttons[2], {"EditField24"}),
+          }};
 }
 
 }  // namespace calc

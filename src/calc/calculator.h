@@ -4,6 +4,7 @@
 // the Export Data window with their enable rule, and the guard that keeps
 // results that are not finite numbers out of every field. Each window passes
 // its own control names, field orders, factors and messages as data.
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,17 +25,30 @@ static_assert(kDegreesToRadians == kStoredPi / 180);
 // Shown when the numbers are too large for a double to hold the result.
 inline constexpr const char* kTooLarge = "The values are too large to calculate.";
 
+// Three control names, one for each page of the conversion panel.
+using PageNames = std::array<const char*, 3>;
+// The usual Convert buttons of pages 1, 2 and 3.
+inline constexpr PageNames kConvertButtons = {"BevelButton1", "BevelButton2", "BevelButton9"};
+
 // One result to write: the field, the number and the unit suffix after it.
-// A measure worked out into an input field keeps what the user typed there
-// when the results are refused; other fields are emptied.
+// A count is written as the decimal digits of its whole part, never in
+// exponent form ("225707000000", not "2.25707e+11").
 struct Result {
+  enum Form { Shortest, WholeDigits };
   std::string field;
   double value;
   std::string suffix = {};
+  Form form = Shortest;
+  // A measure worked out into an input field keeps what the user typed there
+  // when the results are refused; other fields are emptied.
   bool keepsTypedText = false;
 };
 
-inline Result Measure(std::string field, double value) { return {std::move(field), value, {}, true}; }
+inline Result Measure(std::string field, double value) {
+  Result result{std::move(field), value};
+  result.keepsTypedText = true;
+  return result;
+}
 
 // One conversion of a panel page: the pop-up text that selects it, the
 // method's name, and for each converted quantity (in the order written)
@@ -103,6 +117,13 @@ class CalculatorWindow : public plat::Window {
   // the window menu commands.
   void UseSolidMembers(const std::string& shape, const std::vector<std::string>& resetFields);
 
+  // Everything a plane figure with one area result shares: the disclosure
+  // toggle of 150 pixels, the Reset button and File > Reset over
+  // `resetFields`, the area-only conversions of `areaField` through
+  // `convertButtons`, the export of that area as `shape`, and the window menu.
+  void UseAreaFigure(const std::string& shape, const char* areaField, const std::string& resetButton,
+                     const std::vector<std::string>& resetFields, const PageNames& convertButtons = kConvertButtons);
+
   // The export-enable rule that ends every Calculate of an exporting window.
   void ApplyExportRule();
 
@@ -141,5 +162,11 @@ ConversionPanel SolidConversions(const SolidPanelNames& names = {});
 // window's own length and area fields. Each page writes its area result
 // first, then its length result.
 ConversionPanel LengthAreaConversions(const char* lengthField, const char* areaField);
+
+// The twelve area-only conversions of a plane figure with one area result:
+// each page converts the window's area field into its one field (EditField8,
+// EditField16, EditField24). `buttons` are the Convert buttons of pages 1, 2
+// and 3.
+ConversionPanel AreaConversions(const char* areaField, const PageNames& buttons = kConvertButtons);
 
 }  // namespace calc

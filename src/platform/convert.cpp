@@ -55,4 +55,6 @@ double Val(std::string_view text) {
 
 double CDbl(std::string_view text) { return Val(text); }
 
+double Round(double value) { return std::round(value); }
+
 }  // namespace plat

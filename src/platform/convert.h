@@ -18,4 +18,7 @@ double Val(std::string_view text);
 // Same reading as Val.
 double CDbl(std::string_view text);
 
+// The nearest whole number, halves away from zero (4.5 -> 5, -2.6 -> -3).
+double Round(double value);
+
 }  // namespace plat

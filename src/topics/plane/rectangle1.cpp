@@ -9,18 +9,15 @@
 namespace plane {
 
 namespace {
-using plat::Color;
 using plat::Kind;
 using namespace calc;
 
 const plat::WindowDesign& Design() {
-  static const plat::Props figure = {
-      {"FillColor", Color{0xFFFFFF00}}, {"BorderColor", Color{0x00000000}}, {"BorderWidth", 1}};
   static const plat::WindowDesign design = {
       "rectangle1",
       plat::FixedWindowProps("Rectangle", 659, 177),
       {
-          {Kind::Rectangle, "Rectangle2", "", 306, 32, 100, 134, {}, 0, figure},
+          {Kind::Rectangle, "Rectangle2", "", 306, 32, 100, 134, {}, 0, kWhiteFrame},
           {Kind::ImageWell, "ImageWell1", "", 13, 34, 198, 67},
           {Kind::Label, "StaticText4", "Area = (Length)(Width)", 42, 41, 163, 23, "ImageWell1"},
           {Kind::Label, "StaticText6", "Perimeter = 2*(width+length)", 27, 70, 178, 16, "ImageWell1"},
