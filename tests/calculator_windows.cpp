@@ -18,6 +18,9 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"sphere", &Open<win::sphere>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
+      {"triangle3060", &Open<win::triangle3060>},
+      {"special45", &Open<win::special45>},
+      {"pyth", &Open<win::pyth>},
   };
   return windows;
 }

@@ -6,3 +6,6 @@
 #include "topics/solids/sphere.h"
 #include "topics/plane/circle1.h"
 #include "topics/plane/rectangle1.h"
+#include "topics/triangles/pyth.h"
+#include "topics/triangles/special45.h"
+#include "topics/triangles/triangle3060.h"
