@@ -21,6 +21,7 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"triangle3060", &Open<win::triangle3060>},
       {"special45", &Open<win::special45>},
       {"pyth", &Open<win::pyth>},
+      {"trianglesolve", &Open<win::trianglesolve>},
   };
   return windows;
 }

@@ -66,7 +66,7 @@ const std::vector<Topic>& NavigationTable() {
       {4, 0, "30-60-90 Triangle", thirtysixicon, "triangle3060", &Open<win::triangle3060>},
       {4, 1, "45-45-90 Triangle", fourfiveicon, "special45", &Open<win::special45>},
       {4, 2, "Pythagorean Theorem", pythicon, "pyth", &Open<win::pyth>},
-      {4, 3, "Right Triangle Solver", trianglesovleicon, "trianglesolve", nullptr},
+      {4, 3, "Right Triangle Solver", trianglesovleicon, "trianglesolve", &Open<win::trianglesolve>},
       {5, 0, "Sine", sineicon, "sin1", nullptr},
       {5, 1, "Cosine", cosineicon, "cos1", nullptr},
       {5, 2, "Tangent", tangenticon, "tan1", nullptr},

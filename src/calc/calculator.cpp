@@ -40,7 +40,7 @@ void CalculatorWindow::ClearFields(const std::vector<std::string>& fields) {
   for (const std::string& name : fields) Field(name).SetText("");
 }
 
-void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields) {
+void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields, std::function<void()> afterReset) {
   AddMenuHandler("closewindow", [this] {
     Close();
     return false;
@@ -49,9 +49,10 @@ void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields) {
     win::Author().Show();
     return false;
   });
-  AddMenuHandler("FileReset", [this, fields = std::move(resetFields)] {
+  AddMenuHandler("FileReset", [this, fields = std::move(resetFields), after = std::move(afterReset)] {
     // The File-menu Reset leaves the export button as it is.
     ClearFields(fields);
+    if (after) after();
     return false;
   });
   HandleWindowEvent("EnableMenuItems", [] {
@@ -61,10 +62,12 @@ void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields) {
   });
 }
 
-void CalculatorWindow::UseResetButton(const std::string& button, std::vector<std::string> resetFields) {
-  Handle(button + "_Action", [this, fields = std::move(resetFields)] {
+void CalculatorWindow::UseResetButton(const std::string& button, std::vector<std::string> resetFields,
+                                      std::function<void()> afterReset) {
+  Handle(button + "_Action", [this, fields = std::move(resetFields), after = std::move(afterReset)] {
     ClearFields(fields);
     if (FindControl("PushButton2")) Ctl<plat::PushButton>("PushButton2").SetEnabled(false);
+    if (after) after();
   });
 }
 

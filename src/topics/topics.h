@@ -9,3 +9,4 @@
 #include "topics/triangles/pyth.h"
 #include "topics/triangles/special45.h"
 #include "topics/triangles/triangle3060.h"
+#include "topics/triangles/trianglesolve.h"
