@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -61,7 +62,9 @@ std::vector<std::string> HostileTexts() {
           ".",
           "1e",
           "+7",
-          "12.5 square units"};
+          "12.5 square units",
+          "9e18",
+          "1e19"};
 }
 
 const char* const kEdge[] = {"1e308", "-1e308", "1.7976931348623157e308", "9e307", "1e154", "1e100", "5e101"};
@@ -344,8 +347,15 @@ void Robustness::Run() {
   Open();
   const int steps = StepsPerWindow();
   for (int step = 1; step <= steps; ++step) {
+    const auto start = std::chrono::steady_clock::now();
     const std::string what = Step();
     if (::testing::Test::HasFatalFailure()) return;
+    // Every press answers at once, whatever the numbers.
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(2)) {
+      ADD_FAILURE() << "window " << GetParam() << ", step " << step << " (" << what << "), seed " << kSeed
+                    << ": took more than two seconds";
+      return;
+    }
     const std::string problem = Check();
     messages->clear();
     if (!problem.empty()) {

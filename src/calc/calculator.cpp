@@ -66,7 +66,9 @@ void CalculatorWindow::UseResetButton(const std::string& button, std::vector<std
                                       std::function<void()> afterReset) {
   Handle(button + "_Action", [this, fields = std::move(resetFields), after = std::move(afterReset)] {
     ClearFields(fields);
-    if (FindControl("PushButton2")) Ctl<plat::PushButton>("PushButton2").SetEnabled(false);
+    // Only a window that exports has an export button to disable; another
+    // window's PushButton2 is an ordinary button and stays as it is.
+    if (!exportArea_.empty()) Ctl<plat::PushButton>("PushButton2").SetEnabled(false);
     if (after) after();
   });
 }

@@ -78,8 +78,9 @@ class CalculatorWindow : public plat::Window {
   // Close, About and Reset of the menu bar; `fileReset` empties the fields,
   // then runs `afterReset` when given.
   void UseWindowMenu(std::vector<std::string> resetFields, std::function<void()> afterReset = {});
-  // The Reset button empties the same fields and disables the export button,
-  // then runs `afterReset` when given.
+  // The Reset button empties the same fields and, in a window with an export
+  // (UseSolidExport, UsePlaneExport), disables the export button; then runs
+  // `afterReset` when given.
   void UseResetButton(const std::string& button, std::vector<std::string> resetFields,
                       std::function<void()> afterReset = {});
   // The Convert buttons of the conversion panel and its conversion methods.

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -84,7 +85,7 @@ bool Ignored(const std::string& name) {
   static const std::set<std::string> names = {
       "Name", "InitialParent", "TabPanelIndex", "TabIndex", "TabStop", "LockLeft", "LockTop",
       "LockRight", "LockBottom", "AllowAutoDeactivate", "Transparent", "Index", "FontUnit",
-      "DataField", "DataSource", "AllowFocusRing", "AllowSpellChecking", "AllowTabs",
+      "DataField", "DataSource", "AllowFocusRing", "AllowSpellChecking",
       "EraseBackground", "DoubleBuffer", "Format", "ValidationMask", "MacButtonStyle",
       "ButtonStyle", "BevelStyle", "CaptionAlignment", "CaptionPosition", "CaptionDelta",
       "IconAlignment", "IconDeltaX", "IconDeltaY", "MenuStyle", "FacingDirection", "SmallTabs",
@@ -377,6 +378,15 @@ bool Label::SetProperty(const std::string& name, const Value& value) {
 TextField::TextField(Window& w, std::string name)
     : Control(w, Kind::TextField, std::move(name), new QLineEdit(w.Content())) {
   QObject::connect(edit(), &QLineEdit::textEdited, edit(), [this] { Raise("TextChange"); });
+  // With AllowTabs the Tab key belongs to the field: an editable field takes
+  // it as a character, a read-only one keeps the focus and changes nothing.
+  new Watcher(edit(), [this](QEvent* event) {
+    if (!allowTabs_ || event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Tab || key->modifiers() != Qt::NoModifier) return false;
+    if (!edit()->isReadOnly()) edit()->insert(QStringLiteral("\t"));
+    return true;
+  });
 }
 QLineEdit* TextField::edit() const { return static_cast<QLineEdit*>(widget()); }
 std::string TextField::Text() const { return S(edit()->text()); }
@@ -391,6 +401,7 @@ bool TextField::SetProperty(const std::string& name, const Value& value) {
   if (name == "Text") SetText(AsText(value));
   else if (name == "ReadOnly") SetReadOnly(AsBool(value));
   else if (name == "HasBorder") edit()->setFrame(AsBool(value));
+  else if (name == "AllowTabs") allowTabs_ = AsBool(value);
   else if (name == "TextColor") SetRole(edit(), QPalette::Text, AsColor(value));
   else if (name == "BackgroundColor") SetRole(edit(), QPalette::Base, AsColor(value));
   else if (name == "TextAlignment") edit()->setAlignment(Horizontal(AsInt(value)) | Qt::AlignVCenter);

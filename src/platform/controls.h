@@ -124,6 +124,11 @@ class TextField : public Control {
   void SetReadOnly(bool readOnly);
   bool SetProperty(const std::string& name, const Value& value) override;
   QLineEdit* edit() const;
+  // Whether the Tab key goes to the field instead of moving the focus.
+  bool AllowTabs() const { return allowTabs_; }
+
+ private:
+  bool allowTabs_ = false;
 };
 
 class PushButton : public Control {
