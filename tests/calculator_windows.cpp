@@ -26,6 +26,11 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"special45", &Open<win::special45>},
       {"pyth", &Open<win::pyth>},
       {"trianglesolve", &Open<win::trianglesolve>},
+      {"sin1", &Open<win::sin1>},
+      {"cos1", &Open<win::cos1>},
+      {"tan1", &Open<win::tan1>},
+      {"lawofsines", &Open<win::lawofsines>},
+      {"lawofcosines", &Open<win::lawofcosines>},
   };
   return windows;
 }

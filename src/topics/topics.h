@@ -14,3 +14,8 @@
 #include "topics/triangles/special45.h"
 #include "topics/triangles/triangle3060.h"
 #include "topics/triangles/trianglesolve.h"
+#include "topics/triangles/sin1.h"
+#include "topics/triangles/cos1.h"
+#include "topics/triangles/tan1.h"
+#include "topics/triangles/lawofsines.h"
+#include "topics/triangles/lawofcosines.h"
