@@ -152,7 +152,13 @@ TEST_F(TriangleSolveWindow, SolvingAgainAfterAFullSolveIsTooMuchAndKeepsTheRows)
 // Each method called on its own, with one row already in the list: only a
 // rejected sine result takes rows away.
 TEST_F(TriangleSolveWindow, EachMethodOnItsOwn) {
-  using Method = void (triangles::trianglesolve::*)();
+  using T = triangles::trianglesolve;
+  using Method = void (*)(T&);
+  const Method pyth = [](T& w) { w.pythagsolve(); };
+  const Method sine = [](T& w) { w.sinesolver(); };
+  const Method cosine = [](T& w) { w.cosinesolver(); };
+  const Method tangent = [](T& w) { w.tangentsolver(); };
+  const Method angle = [](T& w) { w.anglesolver(); };
   struct Case {
     const char* name;
     Method method;
@@ -160,34 +166,33 @@ TEST_F(TriangleSolveWindow, EachMethodOnItsOwn) {
     Fields after;
     Texts rows;
   };
-  using T = triangles::trianglesolve;
   const Case cases[] = {
-      {"pyth", &T::pythagsolve, {{"a1", "3"}, {"b1", "4"}}, {{"a1", "3"}, {"b1", "4"}, {"c1", "5"}}, {"earlier", kPyth}},
-      {"pyth", &T::pythagsolve, {{"a1", "0"}, {"b1", "4"}, {"c1", "5"}}, {{"a1", "3"}, {"b1", "4"}, {"c1", "5"}},
+      {"pyth", pyth, {{"a1", "3"}, {"b1", "4"}}, {{"a1", "3"}, {"b1", "4"}, {"c1", "5"}}, {"earlier", kPyth}},
+      {"pyth", pyth, {{"a1", "0"}, {"b1", "4"}, {"c1", "5"}}, {{"a1", "3"}, {"b1", "4"}, {"c1", "5"}},
        {"earlier", kPyth}},
-      {"pyth", &T::pythagsolve, {{"a1", "5"}, {"c1", "5"}}, {{"a1", "5"}, {"c1", "5"}}, {"earlier"}},
-      {"pyth", &T::pythagsolve, {{"a1", "1e8"}, {"b1", "1"}}, {{"a1", "1e8"}, {"b1", "1"}}, {"earlier"}},
-      {"pyth", &T::pythagsolve, {{"a1", "3"}, {"b1", "4"}, {"c1", "5"}}, {{"a1", "3"}, {"b1", "4"}, {"c1", "5"}},
+      {"pyth", pyth, {{"a1", "5"}, {"c1", "5"}}, {{"a1", "5"}, {"c1", "5"}}, {"earlier"}},
+      {"pyth", pyth, {{"a1", "1e8"}, {"b1", "1"}}, {{"a1", "1e8"}, {"b1", "1"}}, {"earlier"}},
+      {"pyth", pyth, {{"a1", "3"}, {"b1", "4"}, {"c1", "5"}}, {{"a1", "3"}, {"b1", "4"}, {"c1", "5"}},
        {"earlier"}},
       // The arc sine of 1 converts to just above 90: rejected, list emptied.
-      {"sine", &T::sinesolver, {{"a1", "2"}, {"c1", "2"}}, {{"a1", "2"}, {"c1", "2"}}, {}},
-      {"sine", &T::sinesolver, {{"angle2", "95"}, {"c1", "10"}}, {{"angle2", "95"}, {"c1", "10"}}, {}},
-      {"sine", &T::sinesolver, {{"a1", "3"}, {"c1", "2"}}, {{"a1", "3"}, {"c1", "2"}}, {}},
-      {"sine", &T::sinesolver, {{"a1", "3"}, {"angle2", "30"}}, {{"a1", "3"}, {"angle2", "30"}, {"c1", "6.000000001000936"}},
+      {"sine", sine, {{"a1", "2"}, {"c1", "2"}}, {{"a1", "2"}, {"c1", "2"}}, {}},
+      {"sine", sine, {{"angle2", "95"}, {"c1", "10"}}, {{"angle2", "95"}, {"c1", "10"}}, {}},
+      {"sine", sine, {{"a1", "3"}, {"c1", "2"}}, {{"a1", "3"}, {"c1", "2"}}, {}},
+      {"sine", sine, {{"a1", "3"}, {"angle2", "30"}}, {{"a1", "3"}, {"angle2", "30"}, {"c1", "6.000000001000936"}},
        {"earlier", kSine}},
-      {"cosine", &T::cosinesolver, {{"a1", "2"}, {"c1", "2"}}, {{"a1", "2"}, {"c1", "2"}, {"angle1", "0"}},
+      {"cosine", cosine, {{"a1", "2"}, {"c1", "2"}}, {{"a1", "2"}, {"c1", "2"}, {"angle1", "0"}},
        {"earlier", kCosine}},
-      {"cosine", &T::cosinesolver, {{"a1", "3"}, {"c1", "2"}}, {{"a1", "3"}, {"c1", "2"}}, {"earlier"}},
-      {"cosine", &T::cosinesolver, {{"angle1", "90"}, {"c1", "10"}}, {{"angle1", "90"}, {"c1", "10"}}, {"earlier"}},
-      {"tangent", &T::tangentsolver, {{"a1", "1"}, {"b1", "1"}},
+      {"cosine", cosine, {{"a1", "3"}, {"c1", "2"}}, {{"a1", "3"}, {"c1", "2"}}, {"earlier"}},
+      {"cosine", cosine, {{"angle1", "90"}, {"c1", "10"}}, {{"angle1", "90"}, {"c1", "10"}}, {"earlier"}},
+      {"tangent", tangent, {{"a1", "1"}, {"b1", "1"}},
        {{"a1", "1"}, {"b1", "1"}, {"angle1", "45.000000008277674"}}, {"earlier", kTangent}},
-      {"tangent", &T::tangentsolver, {{"angle1", "90"}, {"a1", "2"}}, {{"angle1", "90"}, {"a1", "2"}}, {"earlier"}},
-      {"angle", &T::anglesolver, {{"angle1", "33.1"}}, {{"angle1", "33.1"}, {"angle2", "56.900000000000006"}},
+      {"tangent", tangent, {{"angle1", "90"}, {"a1", "2"}}, {{"angle1", "90"}, {"a1", "2"}}, {"earlier"}},
+      {"angle", angle, {{"angle1", "33.1"}}, {{"angle1", "33.1"}, {"angle2", "56.900000000000006"}},
        {"earlier", kSum}},
-      {"angle", &T::anglesolver, {{"angle2", "60"}}, {{"angle2", "60"}, {"angle1", "30"}}, {"earlier", kSum}},
-      {"angle", &T::anglesolver, {{"angle1", "90"}}, {{"angle1", "90"}}, {"earlier"}},
-      {"angle", &T::anglesolver, {{"angle1", "-30"}}, {{"angle1", "-30"}}, {"earlier"}},
-      {"angle", &T::anglesolver, {{"angle1", "30"}, {"angle2", "50"}}, {{"angle1", "30"}, {"angle2", "50"}},
+      {"angle", angle, {{"angle2", "60"}}, {{"angle2", "60"}, {"angle1", "30"}}, {"earlier", kSum}},
+      {"angle", angle, {{"angle1", "90"}}, {{"angle1", "90"}}, {"earlier"}},
+      {"angle", angle, {{"angle1", "-30"}}, {{"angle1", "-30"}}, {"earlier"}},
+      {"angle", angle, {{"angle1", "30"}, {"angle2", "50"}}, {{"angle1", "30"}, {"angle2", "50"}},
        {"earlier"}},
   };
   for (const Case& c : cases) {
@@ -197,7 +202,7 @@ TEST_F(TriangleSolveWindow, EachMethodOnItsOwn) {
     Reopen();
     window->ListBox1().AddRow("earlier");
     Set(c.given);
-    (window->*c.method)();
+    c.method(*window);
     EXPECT_EQ(Filled(), c.after);
     EXPECT_EQ(Rows(), c.rows);
     EXPECT_FALSE(window->TooLarge());
