@@ -14,6 +14,10 @@
 #include "topics/coordinate/distance3d.h"
 #include "topics/coordinate/midpoint.h"
 #include "topics/coordinate/slope.h"
+#include "topics/triangles/pyth.h"
+#include "topics/triangles/special45.h"
+#include "topics/triangles/triangle3060.h"
+#include "topics/triangles/trianglesolve.h"
 
 using namespace testing_support;
 
@@ -55,6 +59,13 @@ const FrameCase kFrames[] = {
     {"midpoint", &OpenWindow<win::midpoint>, "BevelButton1", {"x1", "x2", "y1", "y2", "xm", "ym"}, nullptr, "xm", ""},
     {"slope", &OpenWindow<win::slope>, "BevelButton1",
      {"x1", "x2", "y2", "y1", "EditField1", "EditField2", "negpos"}, "PushButton1", "EditField1", "Undefined"},
+    {"triangle3060", &OpenWindow<win::triangle3060>, "BevelButton1", {"hypotenuse", "longer", "shorter"},
+     "PushButton1", "hypotenuse", ""},
+    {"special45", &OpenWindow<win::special45>, "PushButton1", {"leg", "hypotenuse"}, "triangle45calc", "hypotenuse",
+     ""},
+    {"pyth", &OpenWindow<win::pyth>, "BevelButton1", {"a1", "b1", "c1"}, "PushButton1", "c1", ""},
+    {"trianglesolve", &OpenWindow<win::trianglesolve>, "BevelButton1", {"a1", "b1", "c1", "angle1", "angle2"},
+     "PushButton1", "c1", ""},
 };
 
 class CoordinateFrame : public OrvaneTest {

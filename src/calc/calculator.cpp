@@ -56,7 +56,7 @@ void CalculatorWindow::ClearFields(const std::vector<std::string>& fields) {
   for (const std::string& name : fields) Field(name).SetText("");
 }
 
-void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields) {
+void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields, std::function<void()> afterReset) {
   AddMenuHandler("closewindow", [this] {
     Close();
     return false;
@@ -65,9 +65,10 @@ void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields) {
     win::Author().Show();
     return false;
   });
-  AddMenuHandler("FileReset", [this, fields = std::move(resetFields)] {
+  AddMenuHandler("FileReset", [this, fields = std::move(resetFields), after = std::move(afterReset)] {
     // The File-menu Reset leaves the export button as it is.
     ClearFields(fields);
+    if (after) after();
     return false;
   });
   HandleWindowEvent("EnableMenuItems", [] {
@@ -77,11 +78,13 @@ void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields) {
   });
 }
 
-void CalculatorWindow::UseResetButton(const std::string& button, std::vector<std::string> resetFields) {
-  Handle(button + "_Action", [this, fields = std::move(resetFields)] {
+void CalculatorWindow::UseResetButton(const std::string& button, std::vector<std::string> resetFields,
+                                      std::function<void()> afterReset) {
+  Handle(button + "_Action", [this, fields = std::move(resetFields), after = std::move(afterReset)] {
     ClearFields(fields);
     // Only a window that exports has an export button to disable.
     if (!exportArea_.empty()) Ctl<plat::PushButton>("PushButton2").SetEnabled(false);
+    if (after) after();
   });
 }
 

@@ -5,6 +5,7 @@
 // results that are not finite numbers out of every field. Each window passes
 // its own control names, field orders, factors and messages as data.
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,11 +100,14 @@ class CalculatorWindow : public plat::Window {
   void UseExclusiveBoxes(const std::string& first, const std::string& second);
   // The disclosure triangle grows the window by `step` pixels and shrinks it back.
   void UseDisclosure(int step);
-  // Close, About and Reset of the menu bar; `fileReset` empties the fields.
-  void UseWindowMenu(std::vector<std::string> resetFields);
-  // The Reset button empties the same fields and, in a window that exports,
-  // disables the export button.
-  void UseResetButton(const std::string& button, std::vector<std::string> resetFields);
+  // Close, About and Reset of the menu bar; `fileReset` empties the fields,
+  // then runs `afterReset` when given.
+  void UseWindowMenu(std::vector<std::string> resetFields, std::function<void()> afterReset = {});
+  // The Reset button empties the same fields and, in a window with an export
+  // (UseSolidExport, UsePlaneExport), disables the export button; then runs
+  // `afterReset` when given.
+  void UseResetButton(const std::string& button, std::vector<std::string> resetFields,
+                      std::function<void()> afterReset = {});
   // The Convert buttons of the conversion panel and its conversion methods.
   void UseConversionPanel(ConversionPanel panel);
   // The export button: both results (solid) or the area alone (plane figure).
