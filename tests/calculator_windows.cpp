@@ -22,6 +22,7 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"midpoint", &Open<win::midpoint>},
       {"slope", &Open<win::slope>},
       {"distance3d", &Open<win::distance3d>},
+      {"rotation", &Open<win::rotation>},
   };
   return windows;
 }

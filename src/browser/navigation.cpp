@@ -58,7 +58,7 @@ const std::vector<Topic>& NavigationTable() {
       {3, 0, "2D Distance Formula", distance2dicon, "distance2d", &Open<win::distance2d>},
       {3, 1, "Midpoint Formula", midpoint2dicon, "midpoint", &Open<win::midpoint>},
       {3, 2, "Slope", slopeicon, "slope", &Open<win::slope>},
-      {3, 3, "Rotation", rotationicon, "rotation", nullptr},
+      {3, 3, "Rotation", rotationicon, "rotation", &Open<win::rotation>},
       {3, 4, "Reflection", reflecticon, "Reflect", nullptr},
       {3, 5, "Translation", translateicon, "Translate", nullptr},
       {3, 6, "Dilation", dilateicon, "Dilate", nullptr},

@@ -1,6 +1,7 @@
 #pragma once
 // Design settings that calculator windows share: result fields, bevel
 // buttons and the conversion panel's tabs, pop-ups and pages.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ inline const plat::Props kBevel = {{"AllowFocus", false}};
 inline const plat::Props kCentred = {{"TextAlignment", 2}};
 inline const plat::Props kDefaultSize = {{"FontSize", 0}};
 inline const plat::Props kExportButton = {{"Enabled", false}, {"FontSize", 0}};
+
+// A read-only result field with a background tint of its own, the colour as a
+// design stores it (0xF5FFC800: red F5, green FF, blue C8).
+inline plat::Props TintedResult(uint32_t color) { return {{"ReadOnly", true}, {"BackgroundColor", plat::Color{color}}}; }
 
 inline const char* const kConversionTabs = "Standard Conversions\rStandard to Metric\rMetric to Standard";
 inline const char* const kStandardRows = "Inches->Feet\rFeet->Yards\rYards->Miles\rFeet->Miles";

@@ -10,3 +10,4 @@
 #include "topics/coordinate/midpoint.h"
 #include "topics/coordinate/slope.h"
 #include "topics/coordinate/distance3d.h"
+#include "topics/coordinate/rotation.h"
