@@ -23,6 +23,7 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"slope", &Open<win::slope>},
       {"distance3d", &Open<win::distance3d>},
       {"rotation", &Open<win::rotation>},
+      {"Translate", &Open<win::Translate>},
   };
   return windows;
 }

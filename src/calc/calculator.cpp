@@ -18,12 +18,17 @@ double CalculatorWindow::Pi() const {
 
 void CalculatorWindow::UsePiChoice() { UseExclusiveBoxes("CheckBox1", "checkbox2"); }
 
-void CalculatorWindow::UseExclusiveBoxes(const std::string& first, const std::string& second) {
-  Handle(first + "_Action", [this, first, second] {
-    if (Ctl<plat::CheckBox>(first).Value()) Ctl<plat::CheckBox>(second).SetValue(false);
+void CalculatorWindow::UseExclusiveBoxes(const std::string& first, const std::string& second,
+                                         std::function<void()> onFirst, std::function<void()> onSecond) {
+  Handle(first + "_Action", [this, first, second, onFirst] {
+    if (!Ctl<plat::CheckBox>(first).Value()) return;
+    if (onFirst) onFirst();
+    Ctl<plat::CheckBox>(second).SetValue(false);
   });
-  Handle(second + "_Action", [this, first, second] {
-    if (Ctl<plat::CheckBox>(second).Value()) Ctl<plat::CheckBox>(first).SetValue(false);
+  Handle(second + "_Action", [this, first, second, onSecond] {
+    if (!Ctl<plat::CheckBox>(second).Value()) return;
+    if (onSecond) onSecond();
+    Ctl<plat::CheckBox>(first).SetValue(false);
   });
 }
 
@@ -40,7 +45,7 @@ void CalculatorWindow::ClearFields(const std::vector<std::string>& fields) {
   for (const std::string& name : fields) Field(name).SetText("");
 }
 
-void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields) {
+void CalculatorWindow::UseWindowMenu() {
   AddMenuHandler("closewindow", [this] {
     Close();
     return false;
@@ -49,6 +54,14 @@ void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields) {
     win::Author().Show();
     return false;
   });
+  HandleWindowEvent("EnableMenuItems", [] {
+    shell::closewindow().SetEnabled(true);
+    shell::aboutbox().SetEnabled(true);
+  });
+}
+
+void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields) {
+  UseWindowMenu();
   AddMenuHandler("FileReset", [this, fields = std::move(resetFields)] {
     // The File-menu Reset leaves the export button as it is.
     ClearFields(fields);

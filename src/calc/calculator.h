@@ -4,6 +4,7 @@
 // the Export Data window with their enable rule, and the guard that keeps
 // results that are not finite numbers out of every field. Each window passes
 // its own control names, field orders, factors and messages as data.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,12 +74,17 @@ class CalculatorWindow : public plat::Window {
   // The two pi check boxes: setting one clears the other.
   void UsePiChoice();
   // Two check boxes of which at most one is set: setting one clears the
-  // other; clearing one leaves the other as it is. Nothing else changes.
-  void UseExclusiveBoxes(const std::string& first, const std::string& second);
+  // other; clearing one leaves the other as it is. `onFirst` / `onSecond`,
+  // when given, run as their box is set, before the other box is cleared.
+  void UseExclusiveBoxes(const std::string& first, const std::string& second, std::function<void()> onFirst = {},
+                         std::function<void()> onSecond = {});
   // The disclosure triangle grows the window by `step` pixels and shrinks it back.
   void UseDisclosure(int step);
   // Close, About and Reset of the menu bar; `fileReset` empties the fields.
   void UseWindowMenu(std::vector<std::string> resetFields);
+  // Close and About alone, for a window that has nothing to reset: Reset is
+  // neither answered nor enabled while it is frontmost.
+  void UseWindowMenu();
   // The Reset button empties the same fields and, in a window with an export
   // (UseSolidExport, UsePlaneExport), disables the export button.
   void UseResetButton(const std::string& button, std::vector<std::string> resetFields);

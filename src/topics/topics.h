@@ -11,3 +11,5 @@
 #include "topics/coordinate/slope.h"
 #include "topics/coordinate/distance3d.h"
 #include "topics/coordinate/rotation.h"
+#include "topics/coordinate/Translate.h"
+#include "topics/coordinate/diagram.h"
