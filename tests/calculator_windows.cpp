@@ -24,6 +24,11 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"distance3d", &Open<win::distance3d>},
       {"rotation", &Open<win::rotation>},
       {"Translate", &Open<win::Translate>},
+      {"sin1", &Open<win::sin1>},
+      {"cos1", &Open<win::cos1>},
+      {"tan1", &Open<win::tan1>},
+      {"lawofsines", &Open<win::lawofsines>},
+      {"lawofcosines", &Open<win::lawofcosines>},
   };
   return windows;
 }

@@ -120,6 +120,9 @@ class TextField : public Control {
   TextField(Window& w, std::string name);
   std::string Text() const;
   void SetText(const std::string& text);
+  // Whether the whole text shows at the field's fitted font (when it does
+  // not, the tooltip gives it).
+  bool ShowsWholeText() const;
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
   bool SetProperty(const std::string& name, const Value& value) override;
@@ -264,6 +267,13 @@ class Listbox : public Control {
   int CellAlignment(int row, int column) const;
   bool SetProperty(const std::string& name, const Value& value) override;
   QTableWidget* table() const;
+
+ private:
+  int Needed(const QString& text) const;
+  void Measure(int row, int column);
+  void FitColumns();
+  void RefitAll();
+  std::vector<int> widest_;
 };
 
 class Line : public Control {

@@ -13,3 +13,8 @@
 #include "topics/coordinate/rotation.h"
 #include "topics/coordinate/Translate.h"
 #include "topics/coordinate/diagram.h"
+#include "topics/triangles/sin1.h"
+#include "topics/triangles/cos1.h"
+#include "topics/triangles/tan1.h"
+#include "topics/triangles/lawofsines.h"
+#include "topics/triangles/lawofcosines.h"
