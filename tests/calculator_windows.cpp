@@ -29,6 +29,7 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"tan1", &Open<win::tan1>},
       {"lawofsines", &Open<win::lawofsines>},
       {"lawofcosines", &Open<win::lawofcosines>},
+      {"Reflect", &Open<win::Reflect>},
   };
   return windows;
 }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,6 +169,7 @@ class Robustness : public OrvaneTest, public ::testing::WithParamInterface<std::
     window_->Show();
     for (auto it = userTexts_.begin(); it != userTexts_.end();)
       it = it->first.first == "tracker" ? std::next(it) : userTexts_.erase(it);
+    typedTexts_.clear();
   }
 
   template <class T>
@@ -214,6 +216,9 @@ class Robustness : public OrvaneTest, public ::testing::WithParamInterface<std::
   // The texts the user put in fields, which may well read "nan"; a field
   // is checked once the program has written something else into it.
   std::map<std::pair<std::string, std::string>, std::string> userTexts_;
+  // Every text typed into a field of the window under test since it opened:
+  // a step field may show a copy of one, also after the input has changed.
+  std::set<std::string> typedTexts_;
 };
 
 std::string Robustness::Step() {
@@ -262,6 +267,7 @@ std::string Robustness::Step() {
           }
         }
         userTexts_[{field->window().ClassName(), field->Name()}] = field->Text();
+        if (&field->window() == window_) typedTexts_.insert(field->Text());
         what += " \"" + text.substr(0, 40) + (text.size() > 40 ? "...\"" : "\"") + " into " +
                 field->window().ClassName() + "." + field->Name() + ";";
       }
@@ -329,7 +335,10 @@ std::string Robustness::Step() {
         Choose(item, &Window());
         // What an Edit command changed is the user's text.
         for (const auto& [key, field] : Fields())
-          if (texts.count(key) && texts[key] != field->Text()) userTexts_[key] = field->Text();
+          if (texts.count(key) && texts[key] != field->Text()) {
+            userTexts_[key] = field->Text();
+            if (key.first == GetParam()) typedTexts_.insert(field->Text());
+          }
         return "menu " + item;
       }
       Choose(item, &Window());
@@ -368,6 +377,7 @@ std::string Robustness::Check() const {
     const std::string text = field->Text();
     auto user = userTexts_.find(key);
     if (user != userTexts_.end() && user->second == text) continue;
+    if (key.first == GetParam() && typedTexts_.count(text)) continue;
     if (ShowsNotANumber(text)) return key.first + "." + key.second + " shows \"" + text + "\"";
   }
   if (calc::tracker* data = Data()) {

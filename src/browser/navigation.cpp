@@ -59,7 +59,7 @@ const std::vector<Topic>& NavigationTable() {
       {3, 1, "Midpoint Formula", midpoint2dicon, "midpoint", &Open<win::midpoint>},
       {3, 2, "Slope", slopeicon, "slope", &Open<win::slope>},
       {3, 3, "Rotation", rotationicon, "rotation", &Open<win::rotation>},
-      {3, 4, "Reflection", reflecticon, "Reflect", nullptr},
+      {3, 4, "Reflection", reflecticon, "Reflect", &Open<win::Reflect>},
       {3, 5, "Translation", translateicon, "Translate", &Open<win::Translate>},
       {3, 6, "Dilation", dilateicon, "Dilate", nullptr},
       {3, 7, "3D Distance Formula", distance3dicon, "distance3d", &Open<win::distance3d>},

@@ -153,6 +153,28 @@ bool CalculatorWindow::WriteResults(const std::vector<Result>& results) {
   return true;
 }
 
+void CalculatorWindow::NormaliseFraction(const std::string& numeratorField, const std::string& denominatorField,
+                                         double& n, double& d) {
+  // The three cases exclude one another, so their order does not matter.
+  bool rewrite = false;
+  if (d == 0) {
+    d = 1;
+    Field(denominatorField).SetText("1");
+  } else if (n < 0 && d < 0) {
+    n = std::fabs(n);
+    d = std::fabs(d);
+    rewrite = true;
+  } else if (n > 0 && d < 0) {
+    n = -n;
+    d = std::fabs(d);
+    rewrite = true;
+  }
+  if (rewrite) {
+    Field(numeratorField).SetText(plat::Str(n));
+    Field(denominatorField).SetText(plat::Str(d));
+  }
+}
+
 ConversionPanel SolidConversions() {
   using S = Scale;
   return {

@@ -102,6 +102,15 @@ class CalculatorWindow : public plat::Window {
   // their fields and shows the shared sentence; returns false.
   bool WriteResults(const std::vector<Result>& results);
 
+  // Brings a fraction typed into two fields (read as n over d) to the form
+  // the formulas expect: a denominator of 0 (or -0) becomes 1 and its field
+  // "1"; a negative denominator under a non-zero numerator gives its sign to
+  // the numerator (-n over -d becomes n over d, n over -d becomes -n over d),
+  // both fields rewritten, the numerator first. 0 over a negative denominator
+  // is left as it is. The fraction is never reduced.
+  void NormaliseFraction(const std::string& numeratorField, const std::string& denominatorField, double& n,
+                         double& d);
+
  private:
   void ClearFields(const std::vector<std::string>& fields);
 

@@ -21,6 +21,8 @@ inline const plat::Props kExportButton = {{"Enabled", false}, {"FontSize", 0}};
 inline plat::Props TintedResult(uint32_t color) { return {{"ReadOnly", true}, {"BackgroundColor", plat::Color{color}}}; }
 // An editable field with a background tint of its own.
 inline plat::Props Tinted(uint32_t color) { return {{"BackgroundColor", plat::Color{color}}}; }
+// A step field of a procedure area: borderless, its text centred, editable.
+inline const plat::Props kStepField = {{"HasBorder", false}, {"TextAlignment", 2}};
 
 inline const char* const kConversionTabs = "Standard Conversions\rStandard to Metric\rMetric to Standard";
 inline const char* const kStandardRows = "Inches->Feet\rFeet->Yards\rYards->Miles\rFeet->Miles";

@@ -18,3 +18,4 @@
 #include "topics/triangles/tan1.h"
 #include "topics/triangles/lawofsines.h"
 #include "topics/triangles/lawofcosines.h"
+#include "topics/coordinate/reflect.h"
