@@ -19,6 +19,8 @@ inline constexpr double kPi227 = 22.0 / 7.0;  // 3.142857142857143
 // Degrees to radians: the stored pi divided by 180, held as its double.
 inline constexpr double kDegreesToRadians = 0.01745329251673279;
 static_assert(kDegreesToRadians == kStoredPi / 180);
+// Radians to degrees: 180 divided by the stored pi, held as its double.
+inline constexpr double kRadiansToDegrees = 57.29577952362178;
 
 // Shown when the numbers are too large for a double to hold the result.
 inline constexpr const char* kTooLarge = "The values are too large to calculate.";
