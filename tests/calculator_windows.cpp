@@ -24,6 +24,7 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"distance3d", &Open<win::distance3d>},
       {"rotation", &Open<win::rotation>},
       {"Translate", &Open<win::Translate>},
+      {"Dilate", &Open<win::Dilate>},
       {"sin1", &Open<win::sin1>},
       {"cos1", &Open<win::cos1>},
       {"tan1", &Open<win::tan1>},

@@ -61,7 +61,7 @@ const std::vector<Topic>& NavigationTable() {
       {3, 3, "Rotation", rotationicon, "rotation", &Open<win::rotation>},
       {3, 4, "Reflection", reflecticon, "Reflect", &Open<win::Reflect>},
       {3, 5, "Translation", translateicon, "Translate", &Open<win::Translate>},
-      {3, 6, "Dilation", dilateicon, "Dilate", nullptr},
+      {3, 6, "Dilation", dilateicon, "Dilate", &Open<win::Dilate>},
       {3, 7, "3D Distance Formula", distance3dicon, "distance3d", &Open<win::distance3d>},
       {4, 0, "30-60-90 Triangle", thirtysixicon, "triangle3060", nullptr},
       {4, 1, "45-45-90 Triangle", fourfiveicon, "special45", nullptr},

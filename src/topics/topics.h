@@ -13,6 +13,7 @@
 #include "topics/coordinate/rotation.h"
 #include "topics/coordinate/Translate.h"
 #include "topics/coordinate/diagram.h"
+#include "topics/coordinate/Dilate.h"
 #include "topics/triangles/sin1.h"
 #include "topics/triangles/cos1.h"
 #include "topics/triangles/tan1.h"
