@@ -30,6 +30,14 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"tan1", &Open<win::tan1>},
       {"lawofsines", &Open<win::lawofsines>},
       {"lawofcosines", &Open<win::lawofcosines>},
+      {"secantsegment", &Open<win::secantsegment>},
+      {"segmentarc", &Open<win::segmentarc>},
+      {"tangentoutside", &Open<win::tangentoutside>},
+      {"sagittawindow", &Open<win::sagittawindow>},
+      {"inscribed1", &Open<win::inscribed1>},
+      {"inside", &Open<win::inside>},
+      {"outsidesecants", &Open<win::outsidesecants>},
+      {"arclengthwin", &Open<win::arclengthwin>},
       {"Reflect", &Open<win::Reflect>},
   };
   return windows;

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <algorithm>
-#include <chrono>
 #include <cctype>
 #include <chrono>
 #include <cmath>

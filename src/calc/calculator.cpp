@@ -77,8 +77,7 @@ void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields) {
 void CalculatorWindow::UseResetButton(const std::string& button, std::vector<std::string> resetFields) {
   Handle(button + "_Action", [this, fields = std::move(resetFields)] {
     ClearFields(fields);
-    // Only a window that exports has an export button to disable; another
-    // window's PushButton2 is an ordinary button and stays as it is.
+    // Only a window that exports has an export button to disable.
     if (!exportArea_.empty()) Ctl<plat::PushButton>("PushButton2").SetEnabled(false);
   });
 }

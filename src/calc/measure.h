@@ -33,6 +33,8 @@ enum class SolveOrder {
   TestInPlace,
 };
 
+struct MeasureProblem;
+
 class MeasureWindow : public CalculatorWindow {
  public:
   using CalculatorWindow::CalculatorWindow;
@@ -53,13 +55,49 @@ class MeasureWindow : public CalculatorWindow {
 
   // Writes a value into a field at once, when it is a finite number; a value
   // that is not is never shown. Returns whether it was written.
-  bool Show(const std::string& field, double value);
+  bool Show(const std::string& field, double value, const std::string& suffix = "");
 
   // Solves `value` into `field` in the given order. A value that is not a
   // finite number is never written: when no test refuses it, it came from
   // numbers too large for a double and the shared sentence says so in place
   // of a result. Returns whether the value was written and stays.
-  bool Solve(const std::string& field, double value, SolveOrder order, const std::vector<Refusal>& refusals);
+  bool Solve(const std::string& field, double value, SolveOrder order, const std::vector<Refusal>& refusals,
+             const std::string& suffix = "");
+
+  // Reads the problem's fields once each and solves the one case that
+  // applies (see MeasureProblem).
+  void SolveMissingMeasure(const MeasureProblem& problem);
 };
+
+// The measures of one press, read once each in the problem's order.
+using Measures = std::vector<double>;
+
+// One way to solve the missing measure: it applies when measure `missing`
+// reads exactly 0 and every other one is greater than 0. Its value is
+// written first; when `refuses` holds for it, or `impossible` for the inputs
+// (a figure that cannot exist, however large the numbers), `sentence` shows
+// (none: silence) and the field is emptied.
+struct MeasureCase {
+  size_t missing;
+  std::string field;
+  std::function<double(const Measures&)> solve;
+  std::function<bool(double)> refuses = {};
+  std::string sentence = {};
+  std::string suffix = {};
+  std::function<bool(const Measures&)> impossible = {};
+};
+
+// Windows that solve one missing measure of several from the rest: with
+// every measure given, `allGiven` shows (none: silence); otherwise the first
+// case that applies is solved; input that fits no case changes nothing.
+struct MeasureProblem {
+  std::vector<std::string> fields;
+  std::string allGiven;
+  std::vector<MeasureCase> cases;
+};
+
+// The root of x * x + linear * x + q = 0 taken by the quadratic formula: the
+// one with +sqrt when it is greater than 0, else the one with -sqrt.
+double UnitQuadraticRoot(double linear, double q);
 
 }  // namespace calc
