@@ -13,6 +13,7 @@
 #include "shell/shell.h"
 #include "tests/calculator_windows.h"
 #include "tests/harness.h"
+#include "topics/coordinate/diagram.h"
 
 using namespace testing_support;
 
@@ -283,6 +284,8 @@ std::vector<BuildableWindow> ProgramWindows() {
       {"Mainscreen", &Open<win::Mainscreen>},
       {"Author", &Open<win::Author>},
       {"tracker", &Open<win::tracker>},
+      {"translateimage", &Open<win::translateimage>},
+      {"dilatediagram", &Open<win::dilatediagram>},
   };
   for (const CalculatorEntry& entry : AllCalculatorWindows()) windows.push_back({entry.className, entry.open});
   return windows;

@@ -34,12 +34,17 @@ void CalculatorWindow::UsePiChoice(const std::string& use314, const std::string&
   UseExclusiveBoxes(use314, use227);
 }
 
-void CalculatorWindow::UseExclusiveBoxes(const std::string& first, const std::string& second) {
-  Handle(first + "_Action", [this, first, second] {
-    if (Ctl<plat::CheckBox>(first).Value()) Ctl<plat::CheckBox>(second).SetValue(false);
+void CalculatorWindow::UseExclusiveBoxes(const std::string& first, const std::string& second,
+                                         std::function<void()> onFirst, std::function<void()> onSecond) {
+  Handle(first + "_Action", [this, first, second, onFirst] {
+    if (!Ctl<plat::CheckBox>(first).Value()) return;
+    if (onFirst) onFirst();
+    Ctl<plat::CheckBox>(second).SetValue(false);
   });
-  Handle(second + "_Action", [this, first, second] {
-    if (Ctl<plat::CheckBox>(second).Value()) Ctl<plat::CheckBox>(first).SetValue(false);
+  Handle(second + "_Action", [this, first, second, onSecond] {
+    if (!Ctl<plat::CheckBox>(second).Value()) return;
+    if (onSecond) onSecond();
+    Ctl<plat::CheckBox>(first).SetValue(false);
   });
 }
 
@@ -56,7 +61,7 @@ void CalculatorWindow::ClearFields(const std::vector<std::string>& fields) {
   for (const std::string& name : fields) Field(name).SetText("");
 }
 
-void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields, std::function<void()> afterReset) {
+void CalculatorWindow::UseWindowMenu() {
   AddMenuHandler("closewindow", [this] {
     Close();
     return false;
@@ -65,6 +70,14 @@ void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields, std::
     win::Author().Show();
     return false;
   });
+  HandleWindowEvent("EnableMenuItems", [] {
+    shell::closewindow().SetEnabled(true);
+    shell::aboutbox().SetEnabled(true);
+  });
+}
+
+void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields, std::function<void()> afterReset) {
+  UseWindowMenu();
   AddMenuHandler("FileReset", [this, fields = std::move(resetFields), after = std::move(afterReset)] {
     // The File-menu Reset leaves the export button as it is.
     ClearFields(fields);

@@ -22,6 +22,8 @@ inline constexpr double kPi227 = 22.0 / 7.0;  // 3.142857142857143
 // Degrees to radians: the stored pi divided by 180, held as its double.
 inline constexpr double kDegreesToRadians = 0.01745329251673279;
 static_assert(kDegreesToRadians == kStoredPi / 180);
+// Radians to degrees: 180 divided by the stored pi, held as its double.
+inline constexpr double kRadiansToDegrees = 57.29577952362178;
 
 // Shown when the numbers are too large for a double to hold the result.
 inline constexpr const char* kTooLarge = "The values are too large to calculate.";
@@ -96,13 +98,18 @@ class CalculatorWindow : public plat::Window {
   // the other, and Pi() reads them.
   void UsePiChoice(const std::string& use314 = "CheckBox1", const std::string& use227 = "checkbox2");
   // Two check boxes of which at most one is set: setting one clears the
-  // other; clearing one leaves the other as it is. Nothing else changes.
-  void UseExclusiveBoxes(const std::string& first, const std::string& second);
+  // other; clearing one leaves the other as it is. `onFirst` / `onSecond`,
+  // when given, run as their box is set, before the other box is cleared.
+  void UseExclusiveBoxes(const std::string& first, const std::string& second, std::function<void()> onFirst = {},
+                         std::function<void()> onSecond = {});
   // The disclosure triangle grows the window by `step` pixels and shrinks it back.
   void UseDisclosure(int step);
   // Close, About and Reset of the menu bar; `fileReset` empties the fields,
   // then runs `afterReset` when given.
   void UseWindowMenu(std::vector<std::string> resetFields, std::function<void()> afterReset = {});
+  // Close and About alone, for a window that has nothing to reset: Reset is
+  // neither answered nor enabled while it is frontmost.
+  void UseWindowMenu();
   // The Reset button empties the same fields and, in a window with an export
   // (UseSolidExport, UsePlaneExport), disables the export button; then runs
   // `afterReset` when given.

@@ -22,6 +22,8 @@ inline const plat::Props kExportButton = {{"Enabled", false}, {"FontSize", 0}};
 // A read-only result field with a background tint of its own, the colour as a
 // design stores it (0xF5FFC800: red F5, green FF, blue C8).
 inline plat::Props TintedResult(uint32_t color) { return {{"ReadOnly", true}, {"BackgroundColor", plat::Color{color}}}; }
+// An editable field with a background tint of its own.
+inline plat::Props Tinted(uint32_t color) { return {{"BackgroundColor", plat::Color{color}}}; }
 // A step field of a procedure area: borderless, its text centred, editable.
 inline const plat::Props kStepField = {{"HasBorder", false}, {"TextAlignment", 2}};
 

@@ -10,9 +10,6 @@
 
 namespace calc {
 
-// Degrees to radians and back, both resting on the stored pi.
-inline constexpr double kRadiansToDegrees = 57.29577952362178;
-
 // A test that refuses a solved value, and the sentences it then shows, one
 // message box each, in order.
 struct Refusal {

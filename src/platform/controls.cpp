@@ -616,8 +616,10 @@ bool CheckBox::SetProperty(const std::string& name, const plat::Value& value) {
 
 GroupBox::GroupBox(Window& w, std::string name)
     : Control(w, Kind::GroupBox, std::move(name), new QGroupBox(w.Content())) {}
+std::string GroupBox::Caption() const { return S(static_cast<QGroupBox*>(widget())->title()); }
+void GroupBox::SetCaption(const std::string& caption) { static_cast<QGroupBox*>(widget())->setTitle(Q(caption)); }
 bool GroupBox::SetProperty(const std::string& name, const Value& value) {
-  if (name == "Caption") static_cast<QGroupBox*>(widget())->setTitle(Q(AsText(value)));
+  if (name == "Caption") SetCaption(AsText(value));
   else
     return Control::SetProperty(name, value);
   return true;

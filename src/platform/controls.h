@@ -173,6 +173,8 @@ class GroupBox : public Control {
  public:
   static constexpr Kind kKind = Kind::GroupBox;
   GroupBox(Window& w, std::string name);
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
   bool SetProperty(const std::string& name, const Value& value) override;
   bool PassesClicks() const override { return true; }
 };
