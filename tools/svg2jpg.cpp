@@ -4,9 +4,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 
 int main(int argc, char** argv) {
+  // Qt wants a private runtime folder; a build run as root often has none.
+  // A temporary one keeps the renderer quiet.
+  QTemporaryDir runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   QGuiApplication app(argc, argv);
   if (argc != 3) {
     std::fprintf(stderr, "usage: svg2jpg input.svg output.jpg\n");

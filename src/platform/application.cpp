@@ -49,6 +49,9 @@ void Shutdown() {
 }
 
 void InitialiseToolkit() {
+  // Message boxes and any window without a title of its own are named after
+  // the program, not after its executable file.
+  QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
   QFont font = QApplication::font();
   font.setPixelSize(12);
   QApplication::setFont(font);

@@ -12,10 +12,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFrame>
+#include <QStyledItemDelegate>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <cmath>
 #include <set>
 
 #include "platform/window.h"
@@ -202,6 +205,19 @@ class RectView : public QWidget {
   }
 };
 
+// Draws list rows as usual, but a row that is not selected never shows the
+// keyboard focus frame: before the user chooses a row, none looks chosen.
+class ListDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!(option->state & QStyle::State_Selected)) option->state &= ~QStyle::State_HasFocus;
+  }
+};
+
 }  // namespace
 
 const char* KindName(Kind kind) {
@@ -374,24 +390,123 @@ bool Label::SetProperty(const std::string& name, const Value& value) {
 
 // ---------------------------------------------------------------- TextField
 
+namespace {
+
+// The smallest font a field shrinks its text to: about 7 points.
+int MinimumFittingPixels(const QWidget* widget) {
+  return static_cast<int>(std::lround(7.0 * widget->logicalDpiY() / 72.0));
+}
+
+// A line edit that shows the whole of its text while the user is not editing
+// it: from its first character, and in a smaller font, step by step down to
+// a legible minimum, when the text is wider than the field. A text too long
+// even then is cut at its end and given whole in the tooltip.
+class FittingEdit : public QLineEdit {
+ public:
+  explicit FittingEdit(QWidget* parent) : QLineEdit(parent), designFont_(font()) {
+    // While the user types, the field behaves as any line edit does.
+    QObject::connect(this, &QLineEdit::textEdited, this, [this] {
+      if (font() != designFont_) setFont(designFont_);
+      fitted_ = false;
+      ShowTooltip(true);
+    });
+  }
+
+  const QFont& designFont() const { return designFont_; }
+  void SetDesignFont(const QFont& font) {
+    designFont_ = font;
+    Fit();
+  }
+  void SetDesignTooltip(const QString& tooltip) {
+    designTooltip_ = tooltip;
+    Fit();
+  }
+  bool fitted() const { return fitted_; }
+
+  // Chooses the font that shows the whole text and shows it from its start.
+  void Fit() {
+    const QString shown = displayText();
+    QFont font = designFont_;
+    int pixels = QFontInfo(font).pixelSize();
+    const int minimum = std::min(pixels, MinimumFittingPixels(this));
+    while (pixels > minimum && QFontMetrics(font).horizontalAdvance(shown) > AvailableWidth()) {
+      --pixels;
+      font.setPixelSize(pixels);
+    }
+    // Then narrower letters, down to three quarters of their width.
+    for (int stretch = 95; stretch >= 75 && QFontMetrics(font).horizontalAdvance(shown) > AvailableWidth();
+         stretch -= 5)
+      font.setStretch(stretch);
+    if (QLineEdit::font() != font) setFont(font);
+    fitted_ = QFontMetrics(font).horizontalAdvance(shown) <= AvailableWidth();
+    ShowTooltip(fitted_);
+    if (!hasFocus()) setCursorPosition(0);
+  }
+
+  // The width the text can take inside the frame and margins.
+  int AvailableWidth() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // A line edit keeps two pixels each side, and one for the cursor.
+    return contents.width() - 2 * 2 - 1;
+  }
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    Fit();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QLineEdit::resizeEvent(event);
+    Fit();
+  }
+
+ private:
+  void ShowTooltip(bool whole) {
+    const QString tip = whole || echoMode() != QLineEdit::Normal ? designTooltip_ : text();
+    if (toolTip() != tip) setToolTip(tip);
+  }
+
+  QFont designFont_;
+  QString designTooltip_;
+  bool fitted_ = true;
+};
+
+}  // namespace
+
 TextField::TextField(Window& w, std::string name)
-    : Control(w, Kind::TextField, std::move(name), new QLineEdit(w.Content())) {
+    : Control(w, Kind::TextField, std::move(name), new FittingEdit(w.Content())) {
   QObject::connect(edit(), &QLineEdit::textEdited, edit(), [this] { Raise("TextChange"); });
 }
 QLineEdit* TextField::edit() const { return static_cast<QLineEdit*>(widget()); }
 std::string TextField::Text() const { return S(edit()->text()); }
 void TextField::SetText(const std::string& text) {
   edit()->setText(Q(text));
-  // A text set by the program shows from its beginning.
+  // A text set by the program shows whole, from its beginning.
+  static_cast<FittingEdit*>(edit())->Fit();
   edit()->setCursorPosition(0);
 }
+bool TextField::ShowsWholeText() const { return static_cast<FittingEdit*>(edit())->fitted(); }
 bool TextField::ReadOnly() const { return edit()->isReadOnly(); }
 void TextField::SetReadOnly(bool readOnly) { edit()->setReadOnly(readOnly); }
 bool TextField::SetProperty(const std::string& name, const Value& value) {
+  auto* fitting = static_cast<FittingEdit*>(edit());
   if (name == "Text") SetText(AsText(value));
+  else if (name == "FontName" || name == "FontSize" || name == "Bold" || name == "Italic" ||
+           name == "Underline") {
+    // Font properties change the design font; the fitted font follows it.
+    edit()->setFont(fitting->designFont());
+    Control::SetProperty(name, value);
+    fitting->SetDesignFont(edit()->font());
+  } else if (name == "Tooltip" || name == "HelpTag")
+    fitting->SetDesignTooltip(Q(AsText(value)));
   else if (name == "ReadOnly") SetReadOnly(AsBool(value));
-  else if (name == "HasBorder") edit()->setFrame(AsBool(value));
-  else if (name == "TextColor") SetRole(edit(), QPalette::Text, AsColor(value));
+  else if (name == "HasBorder") {
+    edit()->setFrame(AsBool(value));
+    fitting->Fit();
+  } else if (name == "TextColor") SetRole(edit(), QPalette::Text, AsColor(value));
   else if (name == "BackgroundColor") SetRole(edit(), QPalette::Base, AsColor(value));
   else if (name == "TextAlignment") edit()->setAlignment(Horizontal(AsInt(value)) | Qt::AlignVCenter);
   else if (name == "Password") edit()->setEchoMode(AsBool(value) ? QLineEdit::Password : QLineEdit::Normal);
@@ -603,6 +718,7 @@ Listbox::Listbox(Window& w, std::string name)
   t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   t->setWordWrap(false);
+  t->setItemDelegate(new ListDelegate(t));
   QObject::connect(t, &QTableWidget::itemSelectionChanged, t, [this] { Raise("Change"); });
   new Watcher(t->viewport(), [this](QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && HasHandler("CellClick")) {
@@ -622,20 +738,73 @@ Listbox::Listbox(Window& w, std::string name)
       Raise("DoubleClick");
       return false;
     }
+    if (event->type() == QEvent::Resize) FitColumns();
     return false;
   });
 }
+
+// Columns share the list's width; a column whose widest cell needs more gets
+// it, and the list then scrolls sideways, so that no cell of a list of
+// several columns is cut. A one-column list keeps its width and gives a cell
+// that does not fit its whole text as a tooltip.
+void Listbox::FitColumns() {
+  QTableWidget* t = table();
+  const int columns = t->columnCount();
+  const QFontMetrics metrics(t->font());
+  // Item text keeps a margin each side, and a grid line takes a pixel.
+  const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 1;
+  auto needed = [&](QTableWidgetItem* item) { return item ? metrics.horizontalAdvance(item->text()) + margin : 0; };
+  const int available = t->viewport()->width();
+  if (columns == 1) {
+    for (int row = 0; row < t->rowCount(); ++row)
+      if (QTableWidgetItem* item = t->item(row, 0)) {
+        const QString tip = needed(item) > available ? item->text() : QString();
+        if (item->toolTip() != tip) item->setToolTip(tip);
+      }
+    return;
+  }
+  std::vector<int> widths(columns, 0);
+  int total = 0;
+  for (int c = 0; c < columns; ++c) {
+    for (int row = 0; row < t->rowCount(); ++row) widths[c] = std::max(widths[c], needed(t->item(row, c)));
+    total += widths[c];
+  }
+  const int even = available / columns;
+  if (std::all_of(widths.begin(), widths.end(), [&](int w) { return w <= even; })) {
+    for (int c = 0; c < columns; ++c) widths[c] = c + 1 < columns ? even : available - even * (columns - 1);
+  } else if (total < available) {
+    const int extra = available - total;
+    for (int c = 0; c < columns; ++c) widths[c] += extra / columns + (c + 1 == columns ? extra % columns : 0);
+  }
+  for (int c = 0; c < columns; ++c)
+    if (t->columnWidth(c) != widths[c]) t->setColumnWidth(c, widths[c]);
+}
 QTableWidget* Listbox::table() const { return static_cast<QTableWidget*>(widget()); }
 int Listbox::ColumnCount() const { return table()->columnCount(); }
-void Listbox::SetColumnCount(int columns) { table()->setColumnCount(std::max(columns, 1)); }
+void Listbox::SetColumnCount(int columns) {
+  QTableWidget* t = table();
+  t->setColumnCount(std::max(columns, 1));
+  if (t->columnCount() > 1) {
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  } else {
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  FitColumns();
+}
 int Listbox::ListCount() const { return table()->rowCount(); }
 void Listbox::AddRow(const std::string& firstCell) {
   int row = table()->rowCount();
   table()->insertRow(row);
   for (int c = 0; c < table()->columnCount(); ++c) table()->setItem(row, c, new QTableWidgetItem());
   table()->item(row, 0)->setText(Q(firstCell));
+  FitColumns();
 }
-void Listbox::DeleteAllRows() { table()->setRowCount(0); }
+void Listbox::DeleteAllRows() {
+  table()->setRowCount(0);
+  FitColumns();
+}
 int Listbox::ListIndex() const {
   const auto rows = table()->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
@@ -659,6 +828,7 @@ void Listbox::SetCell(int row, int column, const std::string& text) {
     throw std::out_of_range("cell " + std::to_string(row) + "," + std::to_string(column) +
                             " is outside list " + Name());
   table()->item(row, column)->setText(Q(text));
+  FitColumns();
 }
 void Listbox::SetCellAlignment(int row, int column, int alignment) {
   if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount())

@@ -120,6 +120,9 @@ class TextField : public Control {
   TextField(Window& w, std::string name);
   std::string Text() const;
   void SetText(const std::string& text);
+  // Whether the whole text shows at the field's fitted font (when it does
+  // not, the tooltip gives it).
+  bool ShowsWholeText() const;
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
   bool SetProperty(const std::string& name, const Value& value) override;
@@ -257,6 +260,9 @@ class Listbox : public Control {
   int CellAlignment(int row, int column) const;
   bool SetProperty(const std::string& name, const Value& value) override;
   QTableWidget* table() const;
+
+ private:
+  void FitColumns();
 };
 
 class Line : public Control {

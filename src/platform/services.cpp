@@ -18,6 +18,9 @@ void RealMsgBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  // The text can be selected and copied (a web address that could not be
+  // opened, for one).
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.exec();
 }
 }  // namespace
@@ -39,8 +42,15 @@ bool ShowURL(const std::string& address) {
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
     return false;
-  if (urlHook) return urlHook(url.toString().toStdString());
-  return QDesktopServices::openUrl(url);
+  const bool opened = urlHook ? urlHook(url.toString().toStdString()) : QDesktopServices::openUrl(url);
+  // Where no web browser can be started the user is told, and given the
+  // address to copy.
+  if (!opened) MsgBox(CouldNotOpenMessage(url.toString().toStdString()));
+  return opened;
+}
+
+std::string CouldNotOpenMessage(const std::string& address) {
+  return "Orvane could not open a web browser. The web address is:\n" + address;
 }
 
 UrlHook SetUrlHook(UrlHook hook) {

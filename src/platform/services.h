@@ -16,8 +16,11 @@ using MsgBoxHook = std::function<void(const std::string&)>;
 MsgBoxHook SetMsgBoxHook(MsgBoxHook hook);
 
 // Opens an http or https address in the user's browser. Any other address is
-// refused. Returns whether the address was handed to the browser.
+// refused. Returns whether the address was handed to the browser; when it
+// could not be, a message box says so and shows the address.
 bool ShowURL(const std::string& address);
+// The message shown when no browser could open `address`.
+std::string CouldNotOpenMessage(const std::string& address);
 
 using UrlHook = std::function<bool(const std::string&)>;
 UrlHook SetUrlHook(UrlHook hook);

@@ -274,7 +274,35 @@ void Window::ArrangeStacking() {
 }
 
 void Window::UpdateShowing() {
+  // The control that has the focus, if a control of this window has it.
+  Control* focused = nullptr;
+  if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+    for (const auto& control : controls_)
+      if (control->widget() && (control->widget() == focus || control->widget()->isAncestorOf(focus)))
+        focused = control.get();
   for (const auto& control : controls_) control->UpdateShowing();
+  // When the focused control is hidden with its page, the focus passes to
+  // the first control that can take it on what it lay on (the page now
+  // shown), as a tabbed panel does; never to a control elsewhere.
+  if (focused && !focused->Showing()) {
+    // A control of the same kind first: the pop-up of the page now shown
+    // takes over from the pop-up of the page hidden.
+    for (bool sameKind : {true, false}) {
+      for (const auto& control : controls_) {
+        QWidget* widget = control->widget();
+        if (control.get() != focused && control->parentControl() == focused->parentControl() &&
+            (!sameKind || control->kind() == focused->kind()) && control->Showing() && widget &&
+            widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+          widget->setFocus(Qt::OtherFocusReason);
+          return;
+        }
+      }
+    }
+    if (Control* parent = focused->parentControl(); parent && parent->Showing())
+      parent->widget()->setFocus(Qt::OtherFocusReason);
+    else
+      content_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 Control* Window::FindControl(const std::string& name) const {
@@ -298,10 +326,20 @@ void Window::Show() {
       if (Window* front = FrontmostWindow()) move(front->frameGeometry().topRight() + QPoint(8, 0));
     }
   }
+  if (IsFloating()) {
+    // A floating window appears and comes forward without taking the focus
+    // from the window the user is working in; a click into it activates it.
+    QWidget* active = QApplication::activeWindow();
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    raise();
+    if (active && active != this) active->activateWindow();
+    return;
+  }
   show();
   raise();
   activateWindow();
-  if (!IsFloating()) MoveToFront(this);
+  MoveToFront(this);
 }
 
 void Window::Close() { close(); }
