@@ -26,6 +26,11 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"inside", &Open<win::inside>},
       {"outsidesecants", &Open<win::outsidesecants>},
       {"arclengthwin", &Open<win::arclengthwin>},
+      {"sin1", &Open<win::sin1>},
+      {"cos1", &Open<win::cos1>},
+      {"tan1", &Open<win::tan1>},
+      {"lawofsines", &Open<win::lawofsines>},
+      {"lawofcosines", &Open<win::lawofcosines>},
   };
   return windows;
 }

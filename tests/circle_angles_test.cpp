@@ -60,7 +60,7 @@ TEST_F(InscribedWindow, SolvesTheArcOrTheAngleAndWarnsFrom360) {
 
 TEST_F(InscribedWindow, ResetsAndPicture) {
   ResetsEmptyTheFields("BevelButton1");
-  LookAt("inscribed1");
+  Picture("inscribed1");
 }
 
 // ------------------------------------------------------------ chords inside
@@ -104,7 +104,7 @@ TEST_F(InsideWindow, SolvesEachMeasureAndRefusesOutOfRange) {
 
 TEST_F(InsideWindow, ResetsAndPicture) {
   ResetsEmptyTheFields("BevelButton1");
-  LookAt("inside");
+  Picture("inside");
 }
 
 // ------------------------------------------------------------ secants outside
@@ -152,7 +152,7 @@ TEST_F(OutsideSecantsWindow, SolvesEachMeasureRefusesAndComparesTheArcs) {
 
 TEST_F(OutsideSecantsWindow, ResetsAndPicture) {
   ResetsEmptyTheFields("BevelButton1");
-  LookAt("outsidesecants");
+  Picture("outsidesecants");
 }
 
 // ------------------------------------------------------------ arc length
@@ -207,10 +207,10 @@ TEST_F(ArcLengthWindow, ComputesArcAndSectorWithEachPi) {
 // too large for a double write nothing and say so. Each ends with the export
 // button following the area field.
 TEST_F(ArcLengthWindow, WarnsAbove360AndRefusesQuietly) {
-  messages->Watch([this] { return Text("arclengthef"); });
+  messages->LookAt([this] { return Text("arclengthef"); });
   CalculateWith("1", "400");
   EXPECT_EQ(messages->texts(), std::vector<std::string>{kAbove360});
-  EXPECT_EQ(messages->seen(), std::vector<std::string>{""});  // emptied before the box
+  EXPECT_EQ(messages->looks(), std::vector<std::string>{""});  // emptied before the box
   EXPECT_EQ(Text("arclengthef"), "6.981317006693117 units");
   EXPECT_TRUE(ExportEnabled());
 

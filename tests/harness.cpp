@@ -16,7 +16,7 @@ namespace testing_support {
 MessageRecorder::MessageRecorder() {
   plat::SetMsgBoxHook([this](const std::string& text) {
     texts_.push_back(text);
-    if (look_) seen_.push_back(look_());
+    if (look_) looks_.push_back(look_());
   });
 }
 

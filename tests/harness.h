@@ -24,16 +24,17 @@ class MessageRecorder {
   const std::vector<std::string>& texts() const { return texts_; }
   void clear() {
     texts_.clear();
-    seen_.clear();
+    looks_.clear();
   }
-  // Takes a look at the window while each box is up (a field's text, say):
-  // what `look` returns then is kept in `seen()`, one entry per box.
-  void Watch(std::function<std::string()> look) { look_ = std::move(look); }
-  const std::vector<std::string>& seen() const { return seen_; }
+
+  // While a look is set, each box also records what it returns at the moment
+  // the box comes up (a field's text, say), in looks().
+  void LookAt(std::function<std::string()> look) { look_ = std::move(look); }
+  const std::vector<std::string>& looks() const { return looks_; }
 
  private:
   std::vector<std::string> texts_;
-  std::vector<std::string> seen_;
+  std::vector<std::string> looks_;
   std::function<std::string()> look_;
 };
 

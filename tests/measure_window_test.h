@@ -32,11 +32,11 @@ class MeasureWindowTest : public OpenCalculatorTest<W, Accessor> {
       SCOPED_TRACE(trace);
       this->Reopen();
       this->messages->clear();
-      this->messages->Watch([this, field = p.field] { return this->Text(field); });
+      this->messages->LookAt([this, field = p.field] { return this->Text(field); });
       for (const auto& [field, text] : p.typed) this->Type(field, text);
       ClickControl(*this->window, calculate);
       EXPECT_EQ(this->messages->texts(), p.messages);
-      EXPECT_EQ(this->messages->seen(), p.whileUp);
+      EXPECT_EQ(this->messages->looks(), p.whileUp);
       for (const std::string& field : fields) {
         std::string expected;
         for (const auto& [typedField, text] : p.typed)
@@ -75,7 +75,7 @@ class MeasureWindowTest : public OpenCalculatorTest<W, Accessor> {
     EXPECT_TRUE(this->messages->texts().empty());
   }
 
-  void LookAt(const std::string& name) {
+  void Picture(const std::string& name) {
     for (const std::string& field : fields) this->Type(field, "12.5");
     SavePicture(*this->window, name);
     for (const std::string& problem : this->window->HitTestProblems()) ADD_FAILURE() << problem;

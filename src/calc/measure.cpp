@@ -1,11 +1,19 @@
 #include "calc/measure.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/convert.h"
 #include "platform/services.h"
 
 namespace calc {
+
+void MeasureWindow::UseCalculateAndResets(std::function<void()> calculate, const std::string& resetButton,
+                                          const std::vector<std::string>& resetFields) {
+  Handle("PushButton1_Action", std::move(calculate));
+  UseResetButton(resetButton, resetFields);
+  UseWindowMenu(resetFields);
+}
 
 double MeasureWindow::Read(const std::string& field) const { return plat::Val(Field(field).Text()); }
 

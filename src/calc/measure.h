@@ -42,9 +42,14 @@ struct MeasureProblem;
 class MeasureWindow : public CalculatorWindow {
  public:
   using CalculatorWindow::CalculatorWindow;
-  using CalculatorWindow::Show;  // showing the window, beside showing a value
+  using CalculatorWindow::Show;  // showing the window, beside showing a value below
 
  protected:
+  // Calculate (`PushButton1`) runs `calculate`; the Reset button and the
+  // File-menu Reset empty `resetFields`, in that order.
+  void UseCalculateAndResets(std::function<void()> calculate, const std::string& resetButton,
+                             const std::vector<std::string>& resetFields);
+
   // The number a measure field reads (empty or no number reads 0).
   double Read(const std::string& field) const;
   // A measure is given when its field reads greater than 0, missing when it

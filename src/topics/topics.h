@@ -14,3 +14,8 @@
 #include "topics/circles/inside.h"
 #include "topics/circles/outsidesecants.h"
 #include "topics/circles/arclengthwin.h"
+#include "topics/triangles/sin1.h"
+#include "topics/triangles/cos1.h"
+#include "topics/triangles/tan1.h"
+#include "topics/triangles/lawofsines.h"
+#include "topics/triangles/lawofcosines.h"

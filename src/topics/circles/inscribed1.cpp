@@ -31,9 +31,7 @@ const plat::WindowDesign& Design() {
 
 inscribed1::inscribed1() : calc::MeasureWindow(Design()) {
   const std::vector<std::string> resetFields = {"inscribedangle", "inscribedarc"};
-  Handle("PushButton1_Action", [this] { Calculate(); });
-  UseResetButton("BevelButton1", resetFields);
-  UseWindowMenu(resetFields);
+  UseCalculateAndResets([this] { Calculate(); }, "BevelButton1", resetFields);
 }
 
 // Five steps, each reading the fields afresh, so a later step sees what an
