@@ -18,6 +18,11 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"sphere", &Open<win::sphere>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
+      {"sin1", &Open<win::sin1>},
+      {"cos1", &Open<win::cos1>},
+      {"tan1", &Open<win::tan1>},
+      {"lawofsines", &Open<win::lawofsines>},
+      {"lawofcosines", &Open<win::lawofcosines>},
       {"secantsegment", &Open<win::secantsegment>},
       {"segmentarc", &Open<win::segmentarc>},
       {"tangentoutside", &Open<win::tangentoutside>},
@@ -26,11 +31,10 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"inside", &Open<win::inside>},
       {"outsidesecants", &Open<win::outsidesecants>},
       {"arclengthwin", &Open<win::arclengthwin>},
-      {"sin1", &Open<win::sin1>},
-      {"cos1", &Open<win::cos1>},
-      {"tan1", &Open<win::tan1>},
-      {"lawofsines", &Open<win::lawofsines>},
-      {"lawofcosines", &Open<win::lawofcosines>},
+      {"distance2d", &Open<win::distance2d>},
+      {"midpoint", &Open<win::midpoint>},
+      {"slope", &Open<win::slope>},
+      {"distance3d", &Open<win::distance3d>},
   };
   return windows;
 }
