@@ -60,7 +60,7 @@ TEST_F(InscribedWindow, SolvesTheArcOrTheAngleAndWarnsFrom360) {
 
 TEST_F(InscribedWindow, ResetsAndPicture) {
   ResetsEmptyTheFields("BevelButton1");
-  LookAt("inscribed1");
+  Picture("inscribed1");
 }
 
 // ------------------------------------------------------------ chords inside
@@ -104,7 +104,7 @@ TEST_F(InsideWindow, SolvesEachMeasureAndRefusesOutOfRange) {
 
 TEST_F(InsideWindow, ResetsAndPicture) {
   ResetsEmptyTheFields("BevelButton1");
-  LookAt("inside");
+  Picture("inside");
 }
 
 // ------------------------------------------------------------ secants outside
@@ -152,7 +152,7 @@ TEST_F(OutsideSecantsWindow, SolvesEachMeasureRefusesAndComparesTheArcs) {
 
 TEST_F(OutsideSecantsWindow, ResetsAndPicture) {
   ResetsEmptyTheFields("BevelButton1");
-  LookAt("outsidesecants");
+  Picture("outsidesecants");
 }
 
 // ------------------------------------------------------------ arc length

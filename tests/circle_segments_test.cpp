@@ -93,7 +93,7 @@ TEST_F(SecantSegmentWindow, IgnoresInputThatFitsNoCase) {
 
 TEST_F(SecantSegmentWindow, ResetsAndPicture) {
   ResetsEmptyTheFields("BevelButton1");
-  LookAt("secantsegment");
+  Picture("secantsegment");
 }
 
 // ------------------------------------------------------------ chords inside
@@ -133,7 +133,7 @@ TEST_F(SegmentArcWindow, ResetsAndPicture) {
   ResetsEmptyTheFields("BevelButton2");
   const plat::Control& hidden = window->Ctl<plat::BevelButton>("BevelButton1");
   EXPECT_GE(hidden.Top(), window->ContentHeight());
-  LookAt("segmentarc");
+  Picture("segmentarc");
 }
 
 // ------------------------------------------------------------ tangent and secant
@@ -182,7 +182,7 @@ TEST_F(TangentOutsideWindow, RefusesLengthsOfNoFigure) {
 
 TEST_F(TangentOutsideWindow, ResetsAndPicture) {
   ResetsEmptyTheFields("BevelButton1");
-  LookAt("tangentoutside");
+  Picture("tangentoutside");
 }
 
 // ------------------------------------------------------------ sagitta
@@ -234,7 +234,7 @@ TEST_F(SagittaWindow, ReturnCalculatesAndResetsEmpty) {
   EXPECT_EQ(Text("TextField4"), "1 units");
   ResetsEmptyTheFields("PushButton1");
   EXPECT_TRUE(window->Ctl<plat::PushButton>("PushButton2").Enabled());
-  LookAt("sagittawindow");
+  Picture("sagittawindow");
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ class MeasureWindowTest : public OpenCalculatorTest<W, Accessor> {
     EXPECT_TRUE(this->messages->texts().empty());
   }
 
-  void LookAt(const std::string& name) {
+  void Picture(const std::string& name) {
     for (const std::string& field : fields) this->Type(field, "12.5");
     SavePicture(*this->window, name);
     for (const std::string& problem : this->window->HitTestProblems()) ADD_FAILURE() << problem;

@@ -31,27 +31,22 @@ const plat::WindowDesign& Design() {
 
 inscribed1::inscribed1() : calc::MeasureWindow(Design()) {
   const std::vector<std::string> resetFields = {"inscribedangle", "inscribedarc"};
-  Handle("PushButton1_Action", [this] { Calculate(); });
-  UseResetButton("BevelButton1", resetFields);
-  UseWindowMenu(resetFields);
+  UseCalculateAndResets([this] { Calculate(); }, "BevelButton1", resetFields);
 }
 
 // Five steps, each reading the fields afresh, so a later step sees what an
-// earlier one wrote; a box never ends the press.
+// earlier one wrote; a box never ends the press. Solve empties the missing
+// field before it writes.
 void inscribed1::Calculate() {
   if (Given("inscribedangle") && Given("inscribedarc")) plat::MsgBox("There should be one missing variable");
   if (Read("inscribedangle") < 0 && Read("inscribedarc") < 0)
     plat::MsgBox("You have not provided enough information.");
-  if (Given("inscribedangle") && Missing("inscribedarc")) {
-    Field("inscribedarc").SetText("");
+  if (Given("inscribedangle") && Missing("inscribedarc"))
     Solve("inscribedarc", Read("inscribedangle") * 2, SolveOrder::WriteFirst, {});
-  }
   // A warning only: the arc stays and the angle below is computed from it.
   if (Read("inscribedarc") >= 360) plat::MsgBox("This value for the arc angle cannot exceed 360 degrees.");
-  if (Missing("inscribedangle") && Given("inscribedarc")) {
-    Field("inscribedangle").SetText("");
+  if (Missing("inscribedangle") && Given("inscribedarc"))
     Solve("inscribedangle", Read("inscribedarc") / 2, SolveOrder::WriteFirst, {});
-  }
 }
 
 }  // namespace circles

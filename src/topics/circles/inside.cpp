@@ -37,9 +37,7 @@ constexpr const char* kArcOutOfRange = "This will make the sum of the arcs eithe
 
 inside::inside() : calc::MeasureWindow(Design()) {
   const std::vector<std::string> resetFields = {"angle", "arc1", "arc2"};
-  Handle("PushButton1_Action", [this] { Calculate(); });
-  UseResetButton("BevelButton1", resetFields);
-  UseWindowMenu(resetFields);
+  UseCalculateAndResets([this] { Calculate(); }, "BevelButton1", resetFields);
 }
 
 // Angle = (Arc1 + Arc2) / 2. The steps run one after the other on every

@@ -38,9 +38,7 @@ constexpr const char* kArcRefused =
 
 outsidesecants::outsidesecants() : calc::MeasureWindow(Design()) {
   const std::vector<std::string> resetFields = {"angle", "arc1", "arc2"};
-  Handle("PushButton1_Action", [this] { Calculate(); });
-  UseResetButton("BevelButton1", resetFields);
-  UseWindowMenu(resetFields);
+  UseCalculateAndResets([this] { Calculate(); }, "BevelButton1", resetFields);
 }
 
 // angle = (far arc - near arc) / 2, with arc1 the near arc and arc2 the far.

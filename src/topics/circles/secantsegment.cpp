@@ -59,9 +59,7 @@ const MeasureProblem& Problem() {
 
 secantsegment::secantsegment() : calc::MeasureWindow(Design()) {
   const std::vector<std::string> resetFields = {"outside1", "outside2", "inside2", "inside1"};
-  Handle("PushButton1_Action", [this] { SolveMissingMeasure(Problem()); });
-  UseResetButton("BevelButton1", resetFields);
-  UseWindowMenu(resetFields);
+  UseCalculateAndResets([this] { SolveMissingMeasure(Problem()); }, "BevelButton1", resetFields);
 }
 
 }  // namespace circles

@@ -52,10 +52,8 @@ const MeasureProblem& Problem() {
 
 segmentarc::segmentarc() : calc::MeasureWindow(Design()) {
   const std::vector<std::string> resetFields = {"a1", "b1", "c2", "d2"};
-  Handle("PushButton1_Action", [this] { SolveMissingMeasure(Problem()); });
-  UseResetButton("BevelButton1", resetFields);
-  UseResetButton("BevelButton2", resetFields);
-  UseWindowMenu(resetFields);
+  UseCalculateAndResets([this] { SolveMissingMeasure(Problem()); }, "BevelButton2", resetFields);
+  UseResetButton("BevelButton1", resetFields);  // the one below the window's edge
 }
 
 }  // namespace circles

@@ -57,9 +57,7 @@ const MeasureProblem& Problem() {
 
 tangentoutside::tangentoutside() : calc::MeasureWindow(Design()) {
   const std::vector<std::string> resetFields = {"a1", "c2", "d2"};
-  Handle("PushButton1_Action", [this] { SolveMissingMeasure(Problem()); });
-  UseResetButton("BevelButton1", resetFields);
-  UseWindowMenu(resetFields);
+  UseCalculateAndResets([this] { SolveMissingMeasure(Problem()); }, "BevelButton1", resetFields);
 }
 
 }  // namespace circles
