@@ -22,6 +22,23 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"frustum1", &Open<win::frustum1>},
       {"circle1", &Open<win::circle1>},
       {"rectangle1", &Open<win::rectangle1>},
+      {"sin1", &Open<win::sin1>},
+      {"cos1", &Open<win::cos1>},
+      {"tan1", &Open<win::tan1>},
+      {"lawofsines", &Open<win::lawofsines>},
+      {"lawofcosines", &Open<win::lawofcosines>},
+      {"secantsegment", &Open<win::secantsegment>},
+      {"segmentarc", &Open<win::segmentarc>},
+      {"tangentoutside", &Open<win::tangentoutside>},
+      {"sagittawindow", &Open<win::sagittawindow>},
+      {"inscribed1", &Open<win::inscribed1>},
+      {"inside", &Open<win::inside>},
+      {"outsidesecants", &Open<win::outsidesecants>},
+      {"arclengthwin", &Open<win::arclengthwin>},
+      {"distance2d", &Open<win::distance2d>},
+      {"midpoint", &Open<win::midpoint>},
+      {"slope", &Open<win::slope>},
+      {"distance3d", &Open<win::distance3d>},
   };
   return windows;
 }

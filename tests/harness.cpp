@@ -14,7 +14,10 @@
 namespace testing_support {
 
 MessageRecorder::MessageRecorder() {
-  plat::SetMsgBoxHook([this](const std::string& text) { texts_.push_back(text); });
+  plat::SetMsgBoxHook([this](const std::string& text) {
+    texts_.push_back(text);
+    if (look_) looks_.push_back(look_());
+  });
 }
 
 MessageRecorder::~MessageRecorder() { plat::SetMsgBoxHook(nullptr); }

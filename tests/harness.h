@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,10 +22,20 @@ class MessageRecorder {
   MessageRecorder();
   ~MessageRecorder();
   const std::vector<std::string>& texts() const { return texts_; }
-  void clear() { texts_.clear(); }
+  void clear() {
+    texts_.clear();
+    looks_.clear();
+  }
+
+  // While a look is set, each box also records what it returns at the moment
+  // the box comes up (a field's text, say), in looks().
+  void LookAt(std::function<std::string()> look) { look_ = std::move(look); }
+  const std::vector<std::string>& looks() const { return looks_; }
 
  private:
   std::vector<std::string> texts_;
+  std::vector<std::string> looks_;
+  std::function<std::string()> look_;
 };
 
 // Each test starts with the application registered, no window open and no

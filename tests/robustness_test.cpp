@@ -1,15 +1,20 @@
 // Every calculator window under a long, seeded run of random and hostile
-// use: texts of every kind typed into its fields, every button, check box,
-// disclosure triangle, pop-up row, tab and menu command used in random order.
-// After every step no field shows a value that is not a number ("nan",
-// "inf"), the Export Data window's totals and values read as finite numbers,
-// and no handler failed.
+// use: texts of every kind typed into its fields (whole or key by key, the
+// same number into several fields, numbers a hair apart), every button,
+// check box, disclosure triangle, pop-up row, tab, Return and menu command
+// used in random order. After every step no field shows a value that is not
+// a number ("nan", "inf"), the Export Data window's totals and values read as
+// finite numbers, no handler failed and the step took less than its time
+// limit. Every failing step is reported.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -30,9 +35,14 @@ using namespace testing_support;
 namespace {
 
 constexpr unsigned kSeed = 20261212;
-// Steps per window: many while the windows are few, fewer as they grow in
-// number, so that the whole run stays within some twenty seconds.
-int StepsPerWindow() { return std::clamp(40000 / static_cast<int>(AllCalculatorWindows().size()), 500, 2000); }
+// Steps per window, however many windows there are: each window is a test of
+// its own, and ctest runs them side by side.
+constexpr int kStepsPerWindow = 2000;
+// No step (a press, a Return, a menu command) may take longer: a calculation
+// must answer at once, whatever the numbers.
+constexpr auto kStepTimeLimit = std::chrono::seconds(2);
+// Failing steps beyond this many are counted, not listed one by one.
+constexpr int kListedFailures = 40;
 
 // Texts a user might type, on purpose or not.
 std::vector<std::string> HostileTexts() {
@@ -61,7 +71,20 @@ std::vector<std::string> HostileTexts() {
           ".",
           "1e",
           "+7",
-          "12.5 square units"};
+          "12.5 square units",
+          "   ",
+          "\t",
+          "+",
+          "3,5",
+          "1,000.5",
+          "\x01",
+          "2\x07",
+          "4\n5",
+          "\r",
+          "9e18",
+          "1e19",
+          "9223372036854775808",
+          "18446744073709551616"};
 }
 
 const char* const kEdge[] = {"1e308", "-1e308", "1.7976931348623157e308", "9e307", "1e154", "1e100", "5e101"};
@@ -195,7 +218,7 @@ class Robustness : public OrvaneTest, public ::testing::WithParamInterface<std::
 std::string Robustness::Step() {
   // Typing and pressing buttons come most often, so that calculations,
   // conversions and exports run on many different values.
-  static const std::vector<double> weights = {5, 6, 2, 1, 1, 1, 1};
+  static const std::vector<double> weights = {5, 6, 2, 1, 1, 1, 1, 2};
   switch (std::discrete_distribution<int>(weights.begin(), weights.end())(random_)) {
     case 0: {  // type into one editable field, or into each of them
       // The Export Data window's totals are the user's to type into too.
@@ -207,20 +230,35 @@ std::string Robustness::Step() {
       // Now and then every field gets a number at the edge of what a double
       // holds, so that results, conversions and totals meet that edge.
       const bool atTheEdge = std::bernoulli_distribution(0.1)(random_);
+      // Now and then every field gets the same number, or numbers a hair
+      // apart, where checks that compare measures sit on their boundary.
+      const int sameness = std::uniform_int_distribution<int>(0, 9)(random_);
+      const std::string shared = RandomNumber(random_);
       std::string what = "type";
       for (plat::TextField* field : editable) {
         std::string text;
-        if (atTheEdge)
+        if (sameness == 0)
+          text = shared;
+        else if (sameness == 1)
+          text = plat::Str(std::nextafter(plat::Val(shared), Coin() ? 1e308 : -1e308));
+        else if (atTheEdge)
           text = kEdge[std::uniform_int_distribution<size_t>(0, std::size(kEdge) - 1)(random_)];
         else if (std::bernoulli_distribution(0.3)(random_))
           text = hostile_[std::uniform_int_distribution<size_t>(0, hostile_.size() - 1)(random_)];
         else
           text = RandomNumber(random_);
-        if (Coin()) {
+        const int how = std::uniform_int_distribution<int>(0, 2)(random_);
+        if (how == 0) {
           field->SetText(text);
-        } else {  // as typed: the field's own editing, with its change events
+        } else if (how == 1 || text.size() > 64) {  // the field's own editing, with its change events
           field->edit()->selectAll();
           field->edit()->insert(QString::fromStdString(text));
+        } else {  // key by key, as a user types
+          field->edit()->selectAll();
+          for (const QChar c : QString::fromStdString(text)) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field->edit(), &press);
+          }
         }
         userTexts_[{field->window().ClassName(), field->Name()}] = field->Text();
         what += " \"" + text.substr(0, 40) + (text.size() > 40 ? "...\"" : "\"") + " into " +
@@ -301,6 +339,16 @@ std::string Robustness::Step() {
       }
       return "menu " + item;
     }
+    case 7: {  // Return, where the focus is: the default button, if any
+      if (Coin()) {
+        std::vector<plat::TextField*> fields;
+        for (plat::TextField* field : Controls<plat::TextField>(plat::Kind::TextField))
+          if (field->Showing()) fields.push_back(field);
+        if (plat::TextField* field = Pick(fields)) field->widget()->setFocus();
+      }
+      PressReturn(Window());
+      return "Return";
+    }
     default: {  // now and then the Export Data window is closed
       if (calc::tracker* data = Data(); data && std::bernoulli_distribution(0.2)(random_)) {
         data->Close();
@@ -342,18 +390,24 @@ void Robustness::Run() {
   MenuCommands(*plat::InstalledMenuBar(), menu_);
   ASSERT_FALSE(menu_.empty());
   Open();
-  const int steps = StepsPerWindow();
-  for (int step = 1; step <= steps; ++step) {
+  int failures = 0;
+  for (int step = 1; step <= kStepsPerWindow; ++step) {
+    const auto start = std::chrono::steady_clock::now();
     const std::string what = Step();
+    const auto took = std::chrono::steady_clock::now() - start;
     if (::testing::Test::HasFatalFailure()) return;
-    const std::string problem = Check();
+    std::string problem = Check();
+    if (problem.empty() && took > kStepTimeLimit)
+      problem = "the step took " +
+                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) + " ms";
     messages->clear();
-    if (!problem.empty()) {
-      ADD_FAILURE() << "window " << GetParam() << ", step " << step << " (" << what << "), seed "
-                    << kSeed << ": " << problem;
-      return;
-    }
+    if (problem.empty()) continue;
+    if (++failures <= kListedFailures)
+      ADD_FAILURE() << "window " << GetParam() << ", step " << step << " (" << what << "), seed " << kSeed
+                    << ": " << problem;
   }
+  EXPECT_EQ(failures, 0) << "failing steps of " << GetParam() << " (the first " << kListedFailures
+                         << " are listed)";
 }
 
 TEST_P(Robustness, RandomAndHostileUseShowsOnlyNumbers) { Run(); }

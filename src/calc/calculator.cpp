@@ -68,7 +68,8 @@ void CalculatorWindow::UseWindowMenu(std::vector<std::string> resetFields) {
 void CalculatorWindow::UseResetButton(const std::string& button, std::vector<std::string> resetFields) {
   Handle(button + "_Action", [this, fields = std::move(resetFields)] {
     ClearFields(fields);
-    if (FindControl("PushButton2")) Ctl<plat::PushButton>("PushButton2").SetEnabled(false);
+    // Only a window that exports has an export button to disable.
+    if (!exportArea_.empty()) Ctl<plat::PushButton>("PushButton2").SetEnabled(false);
   });
 }
 

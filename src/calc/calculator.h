@@ -84,7 +84,8 @@ class CalculatorWindow : public plat::Window {
   void UseDisclosure(int step);
   // Close, About and Reset of the menu bar; `fileReset` empties the fields.
   void UseWindowMenu(std::vector<std::string> resetFields);
-  // The Reset button empties the same fields and disables the export button.
+  // The Reset button empties the same fields and, in a window that exports,
+  // disables the export button.
   void UseResetButton(const std::string& button, std::vector<std::string> resetFields);
   // The Convert buttons of the conversion panel and its conversion methods.
   void UseConversionPanel(ConversionPanel panel);

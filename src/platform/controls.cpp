@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -89,7 +90,7 @@ bool Ignored(const std::string& name) {
   static const std::set<std::string> names = {
       "Name", "InitialParent", "TabPanelIndex", "TabIndex", "TabStop", "LockLeft", "LockTop",
       "LockRight", "LockBottom", "AllowAutoDeactivate", "Transparent", "Index", "FontUnit",
-      "DataField", "DataSource", "AllowFocusRing", "AllowSpellChecking", "AllowTabs",
+      "DataField", "DataSource", "AllowFocusRing", "AllowSpellChecking",
       "EraseBackground", "DoubleBuffer", "Format", "ValidationMask", "MacButtonStyle",
       "ButtonStyle", "BevelStyle", "CaptionAlignment", "CaptionPosition", "CaptionDelta",
       "IconAlignment", "IconDeltaX", "IconDeltaY", "MenuStyle", "FacingDirection", "SmallTabs",
@@ -433,19 +434,30 @@ class FittingEdit : public QLineEdit {
   // Chooses the font that shows the whole text and shows it from its start.
   void Fit() {
     const QString shown = displayText();
+    const int available = AvailableWidth();
     QFont font = designFont_;
     int pixels = QFontInfo(font).pixelSize();
     const int minimum = std::min(pixels, MinimumFittingPixels(this));
-    while (pixels > minimum && QFontMetrics(font).horizontalAdvance(shown) > AvailableWidth()) {
-      --pixels;
-      font.setPixelSize(pixels);
+    int width = QFontMetrics(font).horizontalAdvance(shown);
+    if (width > available) {
+      // Text widths grow with the font size: start near the size that fits,
+      // then step down until it does.
+      pixels = std::clamp(static_cast<int>(static_cast<long long>(pixels) * available / std::max(width, 1)) + 1,
+                          minimum, pixels);
+      for (;;) {
+        font.setPixelSize(pixels);
+        width = QFontMetrics(font).horizontalAdvance(shown);
+        if (width <= available || pixels <= minimum) break;
+        --pixels;
+      }
+      // Then narrower letters, down to three quarters of their width.
+      for (int stretch = 95; stretch >= 75 && width > available; stretch -= 5) {
+        font.setStretch(stretch);
+        width = QFontMetrics(font).horizontalAdvance(shown);
+      }
     }
-    // Then narrower letters, down to three quarters of their width.
-    for (int stretch = 95; stretch >= 75 && QFontMetrics(font).horizontalAdvance(shown) > AvailableWidth();
-         stretch -= 5)
-      font.setStretch(stretch);
     if (QLineEdit::font() != font) setFont(font);
-    fitted_ = QFontMetrics(font).horizontalAdvance(shown) <= AvailableWidth();
+    fitted_ = width <= available;
     ShowTooltip(fitted_);
     if (!hasFocus()) setCursorPosition(0);
   }
@@ -486,6 +498,15 @@ class FittingEdit : public QLineEdit {
 TextField::TextField(Window& w, std::string name)
     : Control(w, Kind::TextField, std::move(name), new FittingEdit(w.Content())) {
   QObject::connect(edit(), &QLineEdit::textEdited, edit(), [this] { Raise("TextChange"); });
+  // With AllowTabs the Tab key belongs to the field: an editable field takes
+  // it as a character, a read-only one keeps the focus and changes nothing.
+  new Watcher(edit(), [this](QEvent* event) {
+    if (!allowTabs_ || event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Tab || key->modifiers() != Qt::NoModifier) return false;
+    if (!edit()->isReadOnly()) edit()->insert(QStringLiteral("\t"));
+    return true;
+  });
 }
 QLineEdit* TextField::edit() const { return static_cast<QLineEdit*>(widget()); }
 std::string TextField::Text() const { return S(edit()->text()); }
@@ -513,7 +534,8 @@ bool TextField::SetProperty(const std::string& name, const Value& value) {
   else if (name == "HasBorder") {
     edit()->setFrame(AsBool(value));
     fitting->Fit();
-  } else if (name == "TextColor") SetRole(edit(), QPalette::Text, AsColor(value));
+  } else if (name == "AllowTabs") allowTabs_ = AsBool(value);
+  else if (name == "TextColor") SetRole(edit(), QPalette::Text, AsColor(value));
   else if (name == "BackgroundColor") SetRole(edit(), QPalette::Base, AsColor(value));
   else if (name == "TextAlignment") edit()->setAlignment(Horizontal(AsInt(value)) | Qt::AlignVCenter);
   else if (name == "Password") edit()->setEchoMode(AsBool(value) ? QLineEdit::Password : QLineEdit::Normal);
@@ -745,7 +767,7 @@ Listbox::Listbox(Window& w, std::string name)
       Raise("DoubleClick");
       return false;
     }
-    if (event->type() == QEvent::Resize) FitColumns();
+    if (event->type() == QEvent::Resize) RefitAll();
     return false;
   });
 }
@@ -753,29 +775,36 @@ Listbox::Listbox(Window& w, std::string name)
 // Columns share the list's width; a column whose widest cell needs more gets
 // it, and the list then scrolls sideways, so that no cell of a list of
 // several columns is cut. A one-column list keeps its width and gives a cell
-// that does not fit its whole text as a tooltip.
+// that does not fit its whole text as a tooltip. Each column's widest text is
+// kept as cells are set, so that a long list is not measured again each time.
+int Listbox::Needed(const QString& text) const {
+  const QTableWidget* t = table();
+  // Item text keeps a margin each side, and a grid line takes a pixel.
+  const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 1;
+  return QFontMetrics(t->font()).horizontalAdvance(text) + margin;
+}
+
+void Listbox::Measure(int row, int column) {
+  QTableWidgetItem* item = table()->item(row, column);
+  if (!item) return;
+  const int needed = Needed(item->text());
+  if (static_cast<int>(widest_.size()) < table()->columnCount()) widest_.resize(table()->columnCount(), 0);
+  widest_[column] = std::max(widest_[column], needed);
+  if (table()->columnCount() == 1) {
+    const QString tip = needed > table()->viewport()->width() ? item->text() : QString();
+    if (item->toolTip() != tip) item->setToolTip(tip);
+  }
+}
+
 void Listbox::FitColumns() {
   QTableWidget* t = table();
   const int columns = t->columnCount();
-  const QFontMetrics metrics(t->font());
-  // Item text keeps a margin each side, and a grid line takes a pixel.
-  const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 1;
-  auto needed = [&](QTableWidgetItem* item) { return item ? metrics.horizontalAdvance(item->text()) + margin : 0; };
   const int available = t->viewport()->width();
-  if (columns == 1) {
-    for (int row = 0; row < t->rowCount(); ++row)
-      if (QTableWidgetItem* item = t->item(row, 0)) {
-        const QString tip = needed(item) > available ? item->text() : QString();
-        if (item->toolTip() != tip) item->setToolTip(tip);
-      }
-    return;
-  }
-  std::vector<int> widths(columns, 0);
+  if (columns == 1) return;
+  std::vector<int> widths = widest_;
+  widths.resize(columns, 0);
   int total = 0;
-  for (int c = 0; c < columns; ++c) {
-    for (int row = 0; row < t->rowCount(); ++row) widths[c] = std::max(widths[c], needed(t->item(row, c)));
-    total += widths[c];
-  }
+  for (int w : widths) total += w;
   const int even = available / columns;
   if (std::all_of(widths.begin(), widths.end(), [&](int w) { return w <= even; })) {
     for (int c = 0; c < columns; ++c) widths[c] = c + 1 < columns ? even : available - even * (columns - 1);
@@ -785,6 +814,14 @@ void Listbox::FitColumns() {
   }
   for (int c = 0; c < columns; ++c)
     if (t->columnWidth(c) != widths[c]) t->setColumnWidth(c, widths[c]);
+}
+
+// Measures every cell again (the list's width or font changed).
+void Listbox::RefitAll() {
+  widest_.assign(table()->columnCount(), 0);
+  for (int row = 0; row < table()->rowCount(); ++row)
+    for (int column = 0; column < table()->columnCount(); ++column) Measure(row, column);
+  FitColumns();
 }
 QTableWidget* Listbox::table() const { return static_cast<QTableWidget*>(widget()); }
 int Listbox::ColumnCount() const { return table()->columnCount(); }
@@ -798,7 +835,7 @@ void Listbox::SetColumnCount(int columns) {
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
-  FitColumns();
+  RefitAll();
 }
 int Listbox::ListCount() const { return table()->rowCount(); }
 void Listbox::AddRow(const std::string& firstCell) {
@@ -806,11 +843,12 @@ void Listbox::AddRow(const std::string& firstCell) {
   table()->insertRow(row);
   for (int c = 0; c < table()->columnCount(); ++c) table()->setItem(row, c, new QTableWidgetItem());
   table()->item(row, 0)->setText(Q(firstCell));
+  Measure(row, 0);
   FitColumns();
 }
 void Listbox::DeleteAllRows() {
   table()->setRowCount(0);
-  FitColumns();
+  RefitAll();
 }
 int Listbox::ListIndex() const {
   const auto rows = table()->selectionModel()->selectedRows();
@@ -835,6 +873,7 @@ void Listbox::SetCell(int row, int column, const std::string& text) {
     throw std::out_of_range("cell " + std::to_string(row) + "," + std::to_string(column) +
                             " is outside list " + Name());
   table()->item(row, column)->setText(Q(text));
+  Measure(row, column);
   FitColumns();
 }
 void Listbox::SetCellAlignment(int row, int column, int alignment) {

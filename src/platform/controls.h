@@ -127,6 +127,11 @@ class TextField : public Control {
   void SetReadOnly(bool readOnly);
   bool SetProperty(const std::string& name, const Value& value) override;
   QLineEdit* edit() const;
+  // Whether the Tab key goes to the field instead of moving the focus.
+  bool AllowTabs() const { return allowTabs_; }
+
+ private:
+  bool allowTabs_ = false;
 };
 
 class PushButton : public Control {
@@ -262,7 +267,11 @@ class Listbox : public Control {
   QTableWidget* table() const;
 
  private:
+  int Needed(const QString& text) const;
+  void Measure(int row, int column);
   void FitColumns();
+  void RefitAll();
+  std::vector<int> widest_;
 };
 
 class Line : public Control {
