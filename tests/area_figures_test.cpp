@@ -4,6 +4,7 @@
 // solid's rows, the two resets, the disclosure toggle and a fresh window
 // after closing. Each test runs on every such window.
 #include <QTabBar>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct Figure {
   std::vector<std::vector<std::string>> tooLarge;  // inputs whose area overflows
   std::vector<std::string> nearLimit;              // inputs whose area is "1.62e+308"
 };
+// Test listings name a figure by its window class.
+void PrintTo(const Figure& figure, std::ostream* out) { *out << figure.className; }
 
 template <auto accessor>
 calc::CalculatorWindow& OpenAs() {
