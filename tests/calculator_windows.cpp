@@ -37,6 +37,8 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"rotation", &Open<win::rotation>},
       {"Translate", &Open<win::Translate>},
       {"Dilate", &Open<win::Dilate>},
+      {"translateimage", &Open<win::translateimage>},
+      {"dilatediagram", &Open<win::dilatediagram>},
       {"sin1", &Open<win::sin1>},
       {"cos1", &Open<win::cos1>},
       {"tan1", &Open<win::tan1>},
