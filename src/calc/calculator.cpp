@@ -152,10 +152,11 @@ void CalculatorWindow::UsePlaneExport(const std::string& shape, const std::strin
   Handle("PushButton2_Action", [this] { PlaneExport(exportShape_, plat::CDbl(Field(exportArea_).Text())); });
 }
 
-void CalculatorWindow::UseSolidMembers(const std::string& shape, const std::vector<std::string>& resetFields) {
-  UseResetButton("BevelButton10", resetFields);
+void CalculatorWindow::UseSolidMembers(const std::string& shape, const std::vector<std::string>& resetFields,
+                                       const std::string& resetButton, const SolidPanelNames& panel) {
+  UseResetButton(resetButton, resetFields);
   UseDisclosure(150);
-  UseConversionPanel(SolidConversions());
+  UseConversionPanel(SolidConversions(panel));
   UseSolidExport(shape, "EditField1", "EditField2");
   UseWindowMenu(resetFields);
 }

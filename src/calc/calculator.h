@@ -121,12 +121,13 @@ class CalculatorWindow : public plat::Window {
   void UseSolidExport(const std::string& shape, const std::string& volumeField, const std::string& areaField);
   void UsePlaneExport(const std::string& shape, const std::string& areaField);
 
-  // What a solid window without a pi choice carries besides its Calculate:
-  // the Reset button "BevelButton10" and File > Reset emptying `resetFields`,
-  // the disclosure toggle of 150 pixels, the solid conversion panel, the
-  // export of the volume "EditField1" and area "EditField2" as `shape`, and
-  // the window menu commands.
-  void UseSolidMembers(const std::string& shape, const std::vector<std::string>& resetFields);
+  // What every solid window carries besides its Calculate and pi choice: the
+  // Reset button `resetButton` and File > Reset emptying `resetFields`, the
+  // disclosure toggle of 150 pixels, the solid conversion panel with its
+  // controls named by `panel`, the export of the volume "EditField1" and area
+  // "EditField2" as `shape`, and the window menu commands.
+  void UseSolidMembers(const std::string& shape, const std::vector<std::string>& resetFields,
+                       const std::string& resetButton = "BevelButton10", const SolidPanelNames& panel = {});
 
   // Everything a plane figure with one area result shares: the disclosure
   // toggle of 150 pixels, the Reset button and File > Reset over

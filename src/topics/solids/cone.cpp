@@ -58,11 +58,7 @@ Cone::Cone() : calc::CalculatorWindow(Design()) {
   Handle("PushButton1_Action", [this] { Calculate(); });
   Handle("EditField1_Open", [this] { Field("EditField1").SetText(""); });
   UsePiChoice();
-  UseResetButton("BevelButton10", resetFields);
-  UseDisclosure(150);
-  UseConversionPanel(calc::SolidConversions());
-  UseSolidExport("Cone", "EditField1", "EditField2");
-  UseWindowMenu(resetFields);
+  UseSolidMembers("Cone", resetFields);
 }
 
 void Cone::Calculate() {

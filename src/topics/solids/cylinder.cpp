@@ -53,11 +53,7 @@ cylinder::cylinder() : calc::CalculatorWindow(Design()) {
   const std::vector<std::string> resetFields = {"cylheight", "cylradius", "EditField1", "EditField2"};
   Handle("PushButton1_Action", [this] { Calculate(); });
   UsePiChoice();
-  UseResetButton("BevelButton10", resetFields);
-  UseDisclosure(150);
-  UseConversionPanel(calc::SolidConversions());
-  UseSolidExport("Cylinder", "EditField1", "EditField2");
-  UseWindowMenu(resetFields);
+  UseSolidMembers("Cylinder", resetFields);
 }
 
 void cylinder::Calculate() {

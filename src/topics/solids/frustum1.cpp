@@ -67,13 +67,9 @@ frustum1::frustum1() : calc::CalculatorWindow(Design()) {
   const std::vector<std::string> resetFields = {"EditField1", "EditField2", "r1", "r2", "height1"};
   Handle("PushButton1_Action", [this] { Calculate(); });
   UsePiChoice("CheckBox1", "CheckBox2");
-  UseResetButton("PushButton3", resetFields);
-  UseDisclosure(150);
-  UseConversionPanel(calc::SolidConversions(kPanelNames));
-  UseSolidExport("Frustum", "EditField1", "EditField2");
   // The clearing handler is bound under "filereset"; menu items are matched
   // ignoring letter case, so File > Reset runs it.
-  UseWindowMenu(resetFields);
+  UseSolidMembers("Frustum", resetFields, "PushButton3", kPanelNames);
 }
 
 // The area is the lateral surface only, without the two end discs.

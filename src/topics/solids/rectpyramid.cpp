@@ -73,11 +73,7 @@ rectpyramid::rectpyramid() : calc::CalculatorWindow(Design()) {
   const std::vector<std::string> resetFields = {"slantheightpyr", "heightpyr", "widthrect", "EditField1",
                                                 "EditField2"};
   Handle("PushButton1_Action", [this] { Calculate(); });
-  UseResetButton("BevelButton10", resetFields);
-  UseDisclosure(150);
-  UseConversionPanel(calc::SolidConversions(kPanelNames));
-  UseSolidExport("Square Pyramid", "EditField1", "EditField2");
-  UseWindowMenu(resetFields);
+  UseSolidMembers("Square Pyramid", resetFields, "BevelButton10", kPanelNames);
 }
 
 // Two of height, width and slant height work out the third. A measure is

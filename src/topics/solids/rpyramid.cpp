@@ -179,11 +179,7 @@ rpyramid::rpyramid() : calc::CalculatorWindow(Design()) {
   const std::vector<std::string> resetFields = {"height1", "slantheight1", "slantheight2", "width1",
                                                 "length1", "EditField1", "EditField2"};
   Handle("PushButton1_Action", [this] { Calculate(); });
-  UseResetButton("BevelButton10", resetFields);
-  UseDisclosure(150);
-  UseConversionPanel(calc::SolidConversions(kPanelNames));
-  UseSolidExport("Rectangular Pyramid", "EditField1", "EditField2");
-  UseWindowMenu(resetFields);
+  UseSolidMembers("Rectangular Pyramid", resetFields, "BevelButton10", kPanelNames);
 }
 
 // Three measures that fix the pyramid work out the other two, the volume and

@@ -53,11 +53,7 @@ sphere::sphere() : calc::CalculatorWindow(Design()) {
   const std::vector<std::string> resetFields = {"radius2", "EditField1", "EditField2"};
   Handle("PushButton1_Action", [this] { Calculate(); });
   UsePiChoice();
-  UseResetButton("BevelButton13", resetFields);
-  UseDisclosure(150);
-  UseConversionPanel(calc::SolidConversions());
-  UseSolidExport("Sphere", "EditField1", "EditField2");
-  UseWindowMenu(resetFields);
+  UseSolidMembers("Sphere", resetFields, "BevelButton13");
 }
 
 void sphere::Calculate() {

@@ -56,11 +56,7 @@ torus1::torus1() : calc::CalculatorWindow(Design()) {
   const std::vector<std::string> resetFields = {"theradius", "EditField1", "EditField2", "EditField3"};
   Handle("PushButton1_Action", [this] { Calculate(); });
   UsePiChoice();
-  UseResetButton("BevelButton13", resetFields);
-  UseDisclosure(150);
-  UseConversionPanel(calc::SolidConversions(kPanelNames));
-  UseSolidExport("Torus", "EditField1", "EditField2");
-  UseWindowMenu(resetFields);
+  UseSolidMembers("Torus", resetFields, "BevelButton13", kPanelNames);
 }
 
 // R is the radius of the torus (its centre to the centre of the rotated
