@@ -169,9 +169,12 @@ TEST_P(ShownText, LongResultsReadRightWithoutTheFocus) {
         }
       }
       button->Push();
-      if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
       ProcessEvents();
       if (!plat::FindImplicit(GetParam() + "." + GetParam())) break;
+      // The focus leaves every field (an export may have moved it).
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (QWidget* focus = top->focusWidget()) focus->clearFocus();
+      ProcessEvents();
       std::vector<std::string> problems = FieldProblems(window);
       if (auto* data = static_cast<calc::tracker*>(plat::FindImplicit("tracker.tracker")))
         for (const std::string& problem : FieldProblems(*data)) problems.push_back(problem);
