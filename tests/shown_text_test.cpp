@@ -5,6 +5,7 @@
 // keeps its exponent and unit word, or a text that ends in "…"; and no glyph
 // is cut at the field's right edge. The Export Data lists likewise.
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -180,10 +181,12 @@ TEST_P(ShownText, LongResultsReadRightWithoutTheFocus) {
         for (const std::string& problem : FieldProblems(*data)) problems.push_back(problem);
       for (const std::string& problem : problems)
         if (++failures <= 20) ADD_FAILURE() << "input " << input << ", button " << button->Name() << ": " << problem;
+      // A picture of the results of the window's main button, to look at.
+      if (input == kInputs[3] && (button->IsDefault() || !window.DefaultButton()))
+        SavePicture(window, "long_results_" + GetParam() + (button->IsDefault() ? "" : "_" + button->Name()));
     }
   }
   EXPECT_EQ(failures, 0);
-  if (plat::FindImplicit(GetParam() + "." + GetParam())) SavePicture(window, "long_results_" + GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, ShownText, ::testing::ValuesIn(ClassNames()),
@@ -224,6 +227,8 @@ TEST_F(ExportShown, TenExportsShowTheirNamesWholeAndTheNewestRow) {
       EXPECT_TRUE(table->viewport()->rect().contains(newest)) << "the newest row is out of view";
       for (int row = 0; row < list->ListCount(); ++row) {
         EXPECT_EQ(list->ShownCell(row, 0), list->Cell(row, 0));
+        EXPECT_LE(QFontMetricsF(table->font()).horizontalAdvance(table->item(row, 0)->text()) + 4,
+                  table->columnWidth(0)) << "a name is drawn smaller than the list's font";
         EXPECT_EQ(ShownProblem(list->ShownCell(row, 1), list->Cell(row, 1)), "")
             << list->ShownCell(row, 1) << " for " << list->Cell(row, 1);
         EXPECT_EQ(table->item(row, 1)->toolTip().isEmpty(), list->ShownCell(row, 1) == list->Cell(row, 1));

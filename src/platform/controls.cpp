@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -216,10 +217,10 @@ class RectView : public QWidget {
   }
 };
 
-// The width a list cell's text can take in a cell this wide: item text keeps
-// a margin each side, and a grid line takes a pixel.
+// The width a list cell's text can take in a cell drawn this wide: item text
+// keeps a margin each side.
 int CellRoom(const QWidget* list, int width) {
-  return width - (2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 1);
+  return width - 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
 }
 
 // Draws list rows as usual, but a row that is not selected never shows the
@@ -799,20 +800,24 @@ Listbox::Listbox(Window& w, std::string name)
 }
 
 // Columns share the list's width, and the list never scrolls sideways: when
-// the widest texts do not all fit, the widest columns give up room until they
-// do, so that narrow columns (the shape names) keep their texts whole and the
-// wide ones (long values) show them as FitText decides, with the whole text
-// in the cell's tooltip. Each column's widest text is kept as cells are set,
+// the widest texts do not all fit, the last column (the values) gives up room
+// while it keeps at least a quarter of the list, else the widest columns do,
+// so that the shape names keep their texts whole and long values show as
+// FitText decides, with the whole text in the cell's tooltip. Each column's widest text is kept as cells are set,
 // so that a long list is not measured again each time.
 int Listbox::Needed(const QString& text) const {
   const QTableWidget* t = table();
-  return QFontMetrics(t->font()).horizontalAdvance(text) - CellRoom(t, 0);  // the text and the cell's margins
+  // The text, to the next whole pixel, the cell's margins and a grid line.
+  return static_cast<int>(std::ceil(QFontMetricsF(t->font()).horizontalAdvance(text))) - CellRoom(t, 0) +
+         (t->showGrid() ? 1 : 0);
 }
 
 // The width a cell's text can take in the column.
 int Listbox::Room(int column) const {
   const QTableWidget* t = table();
-  return CellRoom(t, t->columnCount() == 1 ? t->viewport()->width() : t->columnWidth(column));
+  // A cell is drawn a pixel narrower than its column where a grid line shows.
+  const int width = t->columnCount() == 1 ? t->viewport()->width() : t->columnWidth(column);
+  return CellRoom(t, width - (t->showGrid() ? 1 : 0));
 }
 
 void Listbox::UpdateTip(int row, int column) {
@@ -848,6 +853,10 @@ void Listbox::FitColumns() {
   } else if (total <= available) {
     const int extra = available - total;
     for (int c = 0; c < columns; ++c) widths[c] += extra / columns + (c + 1 == columns ? extra % columns : 0);
+  } else if (total - widths[columns - 1] <= available - available / 4) {
+    // The last column (the values) gives up room: the others keep their
+    // widest texts whole.
+    widths[columns - 1] = available - (total - widths[columns - 1]);
   } else {
     // The widest columns are capped at the width that makes all fit.
     std::vector<int> sorted = widths;
