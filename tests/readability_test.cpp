@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -162,6 +163,24 @@ TEST_F(FieldFitting, TypingShowsTheExactTextAndLeavingShowsItFromItsStart) {
   EXPECT_EQ(shown.substr(shown.size() - 4), "e+08") << shown;
   EXPECT_NE(typing, radius.edit()->grab().toImage());
   SavePicture(*window, "cylinder_typed_long_radius");
+}
+
+// A pasted text of 100,000 characters is taken and shown within a second,
+// with the focus and without it.
+TEST_F(FieldFitting, APastedLongTextShowsWithinASecond) {
+  plat::TextField& radius = window->Field("cylradius");
+  window->activateWindow();
+  radius.edit()->setFocus();
+  ProcessEvents();
+  const auto start = std::chrono::steady_clock::now();
+  radius.edit()->insert(QString(100000, QChar('7')));
+  radius.edit()->repaint();
+  window->Field("cylheight").edit()->setFocus();
+  radius.edit()->repaint();
+  radius.SetText(std::string(100000, '8'));
+  radius.edit()->repaint();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(radius.ShownText().substr(0, 3), "888");
 }
 
 // Tab selects the whole text; a click puts the cursor where it lands; focus
