@@ -61,9 +61,9 @@ TEST_F(SecantSegmentWindow, RefusesLengthsOfNoFigure) {
       {{{"outside1", "6"}, {"outside2", "4"}, {"inside2", "5"}}, "inside1", "", {kBNotPositive}, {"0"}},
       // A chord so long that the first root cancels to 0: the fall-back -d.
       {{{"outside1", "0.001"}, {"inside1", "0.001"}, {"inside2", "1000000"}}, "outside2", "", {kCNegative},
-       {"-1e+06"}},
+       {"-1000000"}},
       {{{"inside1", "1000000"}, {"outside2", "0.001"}, {"inside2", "0.001"}}, "outside1", "", {kANegative},
-       {"-1e+06"}},
+       {"-1000000"}},
   });
 }
 
@@ -165,7 +165,7 @@ TEST_F(TangentOutsideWindow, RefusesLengthsOfNoFigure) {
   Run({
       {{{"a1", "3"}, {"c2", "4"}}, "d2", "", {kDTangentNotPositive}, {"-1.75"}},
       {{{"a1", "4"}, {"c2", "4"}}, "d2", "", {kDTangentNotPositive}, {"0"}},
-      {{{"a1", "0.001"}, {"d2", "1000000"}}, "c2", "", {kCNotPositive}, {"-1e+06"}},
+      {{{"a1", "0.001"}, {"d2", "1000000"}}, "c2", "", {kCNotPositive}, {"-1000000"}},
       {{{"c2", "1e-200"}, {"d2", "1e-200"}}, "a1", "", {kANotPositive}, {"0"}},
       // A tangent no longer than the outside part is refused as such, even
       // when the squares overflow.

@@ -232,7 +232,7 @@ TEST_F(CircleWindow, ConvertsTheCircumferenceAndAreaByEveryUnitPair) {
   const Case cases[] = {
       {0, "Inches->Feet", "1 square feet", "1 feet"},
       {0, "Feet->Yards", "16 square yards", "4 yards"},
-      {0, "Yards->Miles", "4.648760330578512e-05 square miles", "0.006818181818181818 miles"},
+      {0, "Yards->Miles", "0.00004648760330578512 square miles", "0.006818181818181818 miles"},
       {0, "Feet->Miles", "5.1652892561983475e-06 square miles", "0.0022727272727272726 miles"},
       {1, "Inches->mm", "92908.8 square mm", "304.8003 mm"},
       {1, "Inches->cm", "929.088 square cm", "30.48003 cm"},

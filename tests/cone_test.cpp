@@ -41,7 +41,7 @@ TEST_F(ConeWindow, CalculateWritesVolumeAndAreaWithTheChosenPi) {
       {"1234.5", "678.9", "checkbox2", "1083905408.378571", "10255871.515144046"},
       {"3 cm", "4", nullptr, "37.69911183614283", "75.39822367228567"},
       {" 2.5", "7.25 in", nullptr, "47.45113902986728", "79.86659592271454"},
-      {"0.001", "0.002", "CheckBox1", "2.0933333333333335e-09", "1.0161253449349339e-05"},
+      {"0.001", "0.002", "CheckBox1", "2.0933333333333335e-09", "0.000010161253449349339"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.radius) + " / " + c.height + " / " + (c.box ? c.box : "stored pi"));

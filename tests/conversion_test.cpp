@@ -80,7 +80,7 @@ TEST_F(ConversionPanel, EveryRowConvertsTheShownResults) {
       {0, 0, "Inches->Feet", "4.749319116503994 square feet", "0.5871560310324485 cubic feet"},
       {0, 1, "Feet->Yards", "75.9891058640639 square yards", "37.577985986076705 cubic yards"},
       {0, 2, "Yards->Miles", "0.00022078446306061952 square miles", "1.861055226084254e-07 cubic miles"},
-      {0, 3, "Feet->Miles", "2.4531607006735504e-05 square miles", "6.892797133645385e-09 cubic miles"},
+      {0, 3, "Feet->Miles", "0.000024531607006735504 square miles", "6.892797133645385e-09 cubic miles"},
       {1, 0, "Inches->mm", "441253.53993144626 square mm", "16626407.256313434 cubic mm"},
       {1, 1, "Inches->cm", "4412.535399314463 square cm", "16626.456350035645 cubic cm"},
       {1, 2, "Feet->meters", "63.53449141294382 square m", "28.730431736880405 cubic m"},

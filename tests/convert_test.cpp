@@ -62,6 +62,37 @@ TEST(NumberToText, WritesTheShortestTextThatReadsBack) {
   EXPECT_EQ(plat::Str(1e21), "1e+21");
 }
 
+// Plain digits from 1e-5 up to below 1e15, exponent form outside, each the
+// shortest digits that read back as the same double.
+TEST(NumberToText, WritesPlainDigitsInTheDecimalRangeAndExponentFormOutsideIt) {
+  const std::pair<double, const char*> cases[] = {
+      {1e6, "1000000"},
+      {-1e6, "-1000000"},
+      {1e8, "100000000"},
+      {3e13, "30000000000000"},
+      {0.00012, "0.00012"},
+      {2.4531607006735504e-05, "0.000024531607006735504"},
+      {123456789012345, "123456789012345"},
+      {999999999999999.9, "999999999999999.9"},
+      {1e15, "1e+15"},
+      {-1e15, "-1e+15"},
+      {1.5e15, "1.5e+15"},
+      {1e-5, "0.00001"},
+      {-1e-5, "-0.00001"},
+      {9.999999999999999e-06, "9.999999999999999e-06"},
+      {4.7291686270234107e+24, "4.7291686270234107e+24"},
+      {8.100051840331778e-07, "8.100051840331778e-07"},
+      {49382.716051125004, "49382.716051125004"},
+      {-0.0, "0"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {5e-324, "5e-324"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(plat::Str(value), text);
+    EXPECT_EQ(plat::Val(text), value) << text;
+  }
+}
+
 TEST(NumberToText, RoundTripsEveryFiniteDouble) {
   std::mt19937_64 random(20261212);
   std::uniform_int_distribution<uint64_t> bits;

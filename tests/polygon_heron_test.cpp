@@ -101,7 +101,7 @@ TEST_F(PolygonWindow, WritesTheDiagonalCountAsWholeDigits) {
     const char* diagonals;
   };
   const Case cases[] = {
-      {"671875", "225707000000"},  // the shortest number text would be 2.25707e+11
+      {"671875", "225707000000"},
       {"4294967297", "9223372034707292160"},
       {"4294967298", "9223372039002259456"},
       {"1e10", "49999999984999997440"},

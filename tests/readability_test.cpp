@@ -1,19 +1,25 @@
-// What a user reads and where the keyboard focus stays: fields and Export
-// Data cells show their whole texts, long topic names can be read, exporting
-// leaves the focus in the exporting window, and so on.
+// What a user reads and where the keyboard focus and the cursor go: fields,
+// list cells and topic rows show texts whole or rounded to fit, never cut
+// without a mark; exporting leaves the focus in the exporting window, and so
+// on.
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
+#include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "browser/mainscreen.h"
 #include "calc/tracker.h"
+#include "platform/fitting.h"
 #include "platform/services.h"
 #include "tests/harness.h"
 #include "topics/plane/circle1.h"
@@ -24,113 +30,209 @@ using namespace testing_support;
 
 namespace {
 
-// About 7 points, the smallest font a field uses.
-int MinimumPixels(const QWidget* widget) { return static_cast<int>(std::lround(7.0 * widget->logicalDpiY() / 72.0)); }
+// The width of a text in the font a box shrinks to, as a box width.
+int WidthOf(const QString& text, const QFont& font) {
+  return static_cast<int>(std::ceil(QFontMetricsF(plat::FittingFont(font, true)).horizontalAdvance(text)));
+}
 
-// Whether a field shows all of its text: the text at the field's font is no
-// wider than the inside of the field, the font is no smaller than about 7
-// points, and the line edit is not scrolled (its cursor is at the start, or
-// the text fits so nothing scrolls).
-void ExpectWhole(const plat::TextField& field) {
-  const QLineEdit* edit = field.edit();
-  SCOPED_TRACE(field.Name() + " \"" + field.Text() + "\"");
-  EXPECT_TRUE(field.ShowsWholeText());
-  EXPECT_GE(QFontInfo(edit->font()).pixelSize(), MinimumPixels(edit));
-  // A frame and two pixels of margin each side.
-  EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), edit->width() - 6);
-  if (!edit->hasFocus()) {
-    EXPECT_EQ(edit->cursorPosition(), 0);
+// How a text shows in a box just wide enough for a reference text in the
+// smaller font: whole, rounded to the digits that fit with its exponent and
+// unit word whole, or cut with "…".
+TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
+  const QFont font = QApplication::font();
+  struct Case {
+    const char* text;
+    const char* room;  // the box is as wide as this text
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"-41150.929666666666", "-41151", "-41151"},
+      {"-41150.929666666666", "-41150.93", "-41150.93"},
+      {"0.3333333333333333", "0.33333", "0.33333"},
+      {"49382.716051125004", "49382.7", "49382.7"},
+      {"99.96", "100", "100"},
+      {"2.5000000001", "2.500", "2.5"},  // trailing zeros dropped
+      {"4.7291686270234107e+24", "4.73e+24", "4.73e+24"},
+      {"4.7291686270234107e+24", "5e+24", "5e+24"},
+      {"8.100051840331778e-07", "8.1e-07", "8.1e-07"},
+      {"8.100051840331778e-07", "8.10005e-07", "8.10005e-07"},
+      {"12.566370612047608 square units", "12.566 square units", "12.566 square units"},
+      {"4.7291686270234107e+24 cubic feet", "4.7e+24 cubic feet", "4.7e+24 cubic feet"},
+      {"0.0000123456789", "0.000012", "0.000012"},
+      // No digit but zeros would fit: exponent form, as for whole-number
+      // digits that do not fit.
+      {"0.0000123456789", "0.0000", "1e-05"},
+      {"12345678901234567890", "1.23e+19", "1.23e+19"},
+      {"-123456789.123456789", "-1.2e+08", "-1.2e+08"},
+      // Not even the first digit and the exponent fit.
+      {"-41150.929666666666", "-411", "\u2026"},
+      {"8.100051840331778e-07", "8e-0", "\u2026"},
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    const plat::FittedText shown = plat::FitText(text, WidthOf(QString::fromUtf8(c.room), font), font);
+    EXPECT_EQ(shown.text.toStdString(), c.shown) << c.text << " in the room of " << c.room;
+    EXPECT_FALSE(shown.exact) << c.text;
   }
+
+  // Whole in the box's font, or whole a little smaller.
+  const QString third = QStringLiteral("0.3333333333333333");
+  const int whole = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(third)));
+  const plat::FittedText roomy = plat::FitText(third, whole, font);
+  EXPECT_TRUE(roomy.exact && !roomy.smaller && roomy.text == third);
+  const plat::FittedText smaller = plat::FitText(third, WidthOf(third, font), font);
+  EXPECT_TRUE(smaller.exact && smaller.smaller && smaller.text == third);
+  EXPECT_EQ(QFontInfo(plat::FittingFont(font, true)).pixelSize() + 1, QFontInfo(font).pixelSize());
+
+  // Texts that are not a number, or a number with more than a unit word after
+  // it, end in "…".
+  const int room = WidthOf(QStringLiteral("Two Sec"), font);
+  for (const char* text : {"Two Secants Intersect Outside the Circle", "12 cm\xc2\xb2 and more", "Undefined"}) {
+    const plat::FittedText cut = plat::FitText(QString::fromUtf8(text), room, font);
+    EXPECT_TRUE(cut.text.endsWith(QChar(0x2026))) << text << " shows " << cut.text.toStdString();
+    EXPECT_LE(QFontMetricsF(plat::FittingFont(font, true)).horizontalAdvance(cut.text), room);
+  }
+  // A very long text is cut without being measured whole.
+  const QString sevens(100000, QChar('7'));
+  const plat::FittedText cut = plat::FitText(sevens, 60, font);
+  EXPECT_TRUE(cut.text.endsWith(QChar(0x2026)));
+  EXPECT_TRUE(cut.text.startsWith(QStringLiteral("777")));
 }
 
 class FieldFitting : public OpenCalculatorTest<solids::cylinder, win::cylinder> {};
 
-TEST_F(FieldFitting, LongTextsShowWholeFromTheirFirstCharacter) {
-  plat::TextField& volume = window->Field("EditField1");
-  const QFont design = volume.edit()->font();
-  // Results, and conversion results with their units.
-  const std::vector<std::pair<const char*, const char*>> cases = {
-      {"EditField1", "1"},
-      {"EditField1", "196.3495408132439"},
-      {"EditField1", "37.67999999999999"},
-      {"EditField2", "-1234.5678901234567"},
-      {"EditField4", "0.5233333333333333 square feet"},
-      {"EditField8", "1.7976931348623157e+308 cubic feet"},
-  };
-  for (const auto& [name, text] : cases) {
-    window->Field(name).SetText(text);
-    ExpectWhole(window->Field(name));
+// Sends the characters of a text to a widget as key presses.
+void TypeKeys(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
   }
-  // A short text is shown in the field's own font again.
-  volume.SetText("2");
-  EXPECT_EQ(volume.edit()->font(), design);
-
-  // A text that cannot fit even at the smallest font: cut, with the whole
-  // text in the tooltip.
-  const std::string longText(200, '7');
-  volume.SetText(longText);
-  EXPECT_FALSE(volume.ShowsWholeText());
-  EXPECT_EQ(QFontInfo(volume.edit()->font()).pixelSize(), MinimumPixels(volume.edit()));
-  EXPECT_EQ(volume.edit()->toolTip().toStdString(), longText);
-  EXPECT_EQ(volume.edit()->cursorPosition(), 0);
-  volume.SetText("5");
-  EXPECT_TRUE(volume.edit()->toolTip().isEmpty());
-}
-
-TEST_F(FieldFitting, ResultsStillShowTheirFirstDigitsAfterTabbingThroughEveryField) {
-  TypeAndCalculate(*window, {{"cylradius", "2.5"}, {"cylheight", "10"}});
-  ASSERT_EQ(Text("EditField1"), "196.3495408132439");
-  window->activateWindow();
-  window->Field("cylradius").edit()->setFocus();
-  for (int i = 0; i < 12; ++i) PressKey(*window, Qt::Key_Tab);
-  window->Field("cylradius").edit()->setFocus();
   ProcessEvents();
-  for (const char* field : {"EditField1", "EditField2"}) ExpectWhole(window->Field(field));
 }
 
-TEST_F(FieldFitting, TypingShowsTheFieldsOwnFontAndLeavingFitsAgain) {
+TEST_F(FieldFitting, AFieldShowsItsTextRoundedWithoutChangingIt) {
+  plat::TextField& volume = window->Field("EditField1");
+  volume.SetText("4.7291686270234107e+24");
+  // Wide enough for some digits, not all.
+  volume.SetBounds(volume.Left(), volume.Top(), 80, volume.Height());
+  const std::string shown = volume.ShownText();
+  EXPECT_NE(shown, volume.Text());
+  EXPECT_EQ(shown.substr(shown.size() - 4), "e+24");
+  EXPECT_EQ(volume.edit()->toolTip().toStdString(), "4.7291686270234107e+24");
+  EXPECT_EQ(volume.Text(), "4.7291686270234107e+24");
+  // A short text is shown whole and the tooltip is gone.
+  volume.SetText("5");
+  EXPECT_EQ(volume.ShownText(), "5");
+  EXPECT_TRUE(volume.edit()->toolTip().isEmpty());
+  // A text that cannot show whole and is no number: cut with "…".
+  volume.SetText(std::string(200, 'x'));
+  EXPECT_EQ(volume.ShownText().substr(volume.ShownText().size() - 3), "\xe2\x80\xa6");
+  EXPECT_EQ(volume.edit()->toolTip().toStdString(), std::string(200, 'x'));
+}
+
+// A field with a tooltip of its own keeps it and gains the exact text.
+TEST_F(FieldFitting, AFieldsOwnTooltipIsKeptBeforeTheExactText) {
+  plat::TextField& volume = window->Field("EditField1");
+  volume.SetProperty("Tooltip", std::string("The volume"));
+  volume.SetBounds(volume.Left(), volume.Top(), 40, volume.Height());
+  volume.SetText("196.3495408132439");
+  EXPECT_EQ(volume.edit()->toolTip().toStdString(), "The volume\n196.3495408132439");
+  volume.SetText("2");
+  EXPECT_EQ(volume.edit()->toolTip().toStdString(), "The volume");
+}
+
+// While the user types, the field shows the exact text in its own font;
+// leaving it shows the text from its first character again, however far the
+// line edit had scrolled.
+TEST_F(FieldFitting, TypingShowsTheExactTextAndLeavingShowsItFromItsStart) {
   plat::TextField& radius = window->Field("cylradius");
   const QFont design = radius.edit()->font();
   window->activateWindow();
   radius.edit()->setFocus();
-  radius.edit()->insert(QStringLiteral("12345.678"));
+  TypeKeys(radius.edit(), QStringLiteral("123456789.123456789"));
   EXPECT_EQ(radius.edit()->font(), design);
+  const QImage typing = radius.edit()->grab().toImage();
   window->Field("cylheight").edit()->setFocus();
   ProcessEvents();
-  ExpectWhole(radius);
+  EXPECT_EQ(radius.edit()->font(), design);
+  EXPECT_EQ(radius.Text(), "123456789.123456789");
+  // Rounded; its first digits are the typed number's.
+  const std::string shown = radius.ShownText();
+  EXPECT_NE(shown, radius.Text());
+  EXPECT_EQ(shown.substr(0, 3), "1.2") << shown;
+  EXPECT_EQ(shown.substr(shown.size() - 4), "e+08") << shown;
+  EXPECT_NE(typing, radius.edit()->grab().toImage());
+  SavePicture(*window, "cylinder_typed_long_radius");
 }
 
-// Every value and shape of the Export Data lists can be read in its cell:
-// the text at the list's font fits the part of the cell the list shows.
-void ExpectCellsWhole(const plat::Listbox& list) {
-  const QTableWidget* table = list.table();
-  const QRect viewport = table->viewport()->rect();
-  for (int row = 0; row < list.ListCount(); ++row)
-    for (int column = 0; column < list.ColumnCount(); ++column) {
-      const QModelIndex index = table->model()->index(row, column);
-      const QRect shown = table->visualRect(index).intersected(viewport);
-      const int needed = QFontMetrics(table->font()).horizontalAdvance(QString::fromStdString(list.Cell(row, column)));
-      EXPECT_LE(needed + 4, shown.width()) << list.Name() << " row " << row << " \"" << list.Cell(row, column) << "\"";
-    }
+// A pasted text of 100,000 characters is taken and shown within a second,
+// with the focus and without it.
+TEST_F(FieldFitting, APastedLongTextShowsWithinASecond) {
+  plat::TextField& radius = window->Field("cylradius");
+  window->activateWindow();
+  radius.edit()->setFocus();
+  ProcessEvents();
+  const auto start = std::chrono::steady_clock::now();
+  radius.edit()->insert(QString(100000, QChar('7')));
+  radius.edit()->repaint();
+  window->Field("cylheight").edit()->setFocus();
+  radius.edit()->repaint();
+  radius.SetText(std::string(100000, '8'));
+  radius.edit()->repaint();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(radius.ShownText().substr(0, 3), "888");
+}
+
+// Tab selects the whole text; a click puts the cursor where it lands; focus
+// coming back after a message box puts it after the text; a text the program
+// sets in the field with the focus leaves the cursor after it.
+TEST_F(FieldFitting, TheCursorGoesWhereTheUserExpectsIt) {
+  plat::TextField& radius = window->Field("cylradius");
+  plat::TextField& height = window->Field("cylheight");
+  window->activateWindow();
+  radius.SetText("2.5");
+  height.SetText("12345");
+  radius.edit()->setFocus(Qt::OtherFocusReason);
+  ProcessEvents();
+  PressKey(*window, Qt::Key_Tab);
+  ASSERT_TRUE(height.edit()->hasFocus());
+  EXPECT_EQ(height.edit()->selectedText().toStdString(), "12345");
+
+  // A click at the start of a field whose long text had scrolled to its end.
+  radius.edit()->setFocus();
+  radius.edit()->selectAll();
+  TypeKeys(radius.edit(), QStringLiteral("98765432109876543210.5"));
+  height.edit()->setFocus();
+  ProcessEvents();
+  // A real click gives the focus before the press reaches the field.
+  radius.edit()->setFocus(Qt::MouseFocusReason);
+  ClickAt(*window, QPoint(radius.Left() + 5, radius.Top() + radius.Height() / 2));
+  ASSERT_TRUE(radius.edit()->hasFocus());
+  EXPECT_LE(radius.edit()->cursorPosition(), 1);
+
+  // Focus back after a real message box: typing goes on after "-5".
+  radius.edit()->selectAll();
+  TypeKeys(radius.edit(), QStringLiteral("-5"));
+  const plat::MsgBoxHook recorder = plat::SetMsgBoxHook(nullptr);
+  QTimer::singleShot(50, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  plat::MsgBox("A message");
+  plat::SetMsgBoxHook(recorder);
+  window->activateWindow();  // as the desktop does once the box is gone
+  ProcessEvents();
+  ASSERT_TRUE(radius.edit()->hasFocus());
+  TypeKeys(radius.edit(), QStringLiteral("7"));
+  EXPECT_EQ(radius.Text(), "-57");
+
+  // The program rewrites the text of the field the user is in.
+  radius.SetText("4");
+  EXPECT_EQ(radius.edit()->cursorPosition(), 1);
+  TypeKeys(radius.edit(), QStringLiteral("2"));
+  EXPECT_EQ(radius.Text(), "42");
 }
 
 class ExportReadability : public OpenCalculatorTest<solids::Cone, win::Cone> {};
-
-TEST_F(ExportReadability, LongValuesAndTotalsShowWhole) {
-  // Volume 37.67999999999999 (with 3.14), then values of seventeen digits.
-  for (const auto& [radius, height] : std::vector<std::pair<const char*, const char*>>{
-           {"3", "4"}, {"1.2345678", "9.87654321"}, {"123456.789", "987654.321"}, {"0.1", "0.3"}}) {
-    TypeAndCalculate(*window, {{"coneradius", radius}, {"coneheight", height}});
-    ClickControl(*window, "PushButton2");
-  }
-  calc::tracker& data = win::tracker();
-  ProcessEvents();
-  ASSERT_EQ(data.ListBox1().ListCount(), 4);
-  ExpectCellsWhole(data.ListBox1());
-  ExpectCellsWhole(data.ListBox2());
-  for (plat::TextField* total : {&data.EditField2(), &data.EditField4()}) ExpectWhole(*total);
-  SavePicture(data, "export_data_long_values");
-}
 
 TEST_F(ExportReadability, ExportingLeavesTheFocusInTheExportingWindow) {
   window->activateWindow();
@@ -168,30 +270,35 @@ TEST_F(ExportReadability, ChangingTheConversionTabKeepsTheFocusOnThePanel) {
 
 class BrowserReadability : public OrvaneTest {};
 
-TEST_F(BrowserReadability, LongTopicNamesCanBeReadWhole) {
+// A topic name too wide for its row is drawn a little smaller, then cut
+// with "…", and its tooltip gives it whole.
+TEST_F(BrowserReadability, LongTopicNamesAreMarkedWhereTheyAreCut) {
   StartApplication();
   browser::Mainscreen& browser = win::Mainscreen();
   // A desktop whose list font is larger than this test machine's.
   QFont large = browser.Subset().table()->font();
   large.setPixelSize(15);
   browser.Subset().table()->setFont(large);
-  int tipped = 0;
+  int cut = 0;
   for (int category = 0; category < browser.Geometrymenu().ListCount(); ++category) {
     browser.Geometrymenu().SetListIndex(category);
     ProcessEvents();
     const QTableWidget* table = browser.Subset().table();
     for (int row = 0; row < browser.Subset().ListCount(); ++row) {
       const QTableWidgetItem* item = table->item(row, 0);
-      const int needed = QFontMetrics(table->font()).horizontalAdvance(item->text());
-      if (needed + 6 > table->columnWidth(0)) {
-        EXPECT_EQ(item->toolTip(), item->text()) << item->text().toStdString();
-        ++tipped;
+      const std::string shown = browser.Subset().ShownCell(row, 0);
+      if (shown == item->text().toStdString()) {
+        EXPECT_TRUE(item->toolTip().isEmpty()) << shown;
+        continue;
       }
+      ++cut;
+      EXPECT_EQ(shown.substr(shown.size() - 3), "\xe2\x80\xa6") << shown;
+      EXPECT_EQ(item->toolTip(), item->text()) << shown;
     }
     SavePicture(browser, "browser_category_" + std::to_string(category + 1));
   }
   // "Two Secants Intersect Outside the Circle" among them.
-  EXPECT_GE(tipped, 2);
+  EXPECT_GE(cut, 2);
 }
 
 TEST_F(BrowserReadability, NoRowLooksChosenBeforeTheUserChoosesOne) {

@@ -78,7 +78,7 @@ TEST_F(SquarePyramid, RefusalsAndSilencesLeaveNoResults) {
       {{"5", "", "5"}, kSlantNotLonger, {"5", "", "5"}},
       {{"5", "0", "4"}, kSlantNotLonger, {"5", "", "4"}},
       // Rounding loses the smaller square: the slant height is written.
-      {{"1e8", "1", ""}, kImpossible, {"1e8", "1", "1e+08"}},
+      {{"1e8", "1", ""}, kImpossible, {"1e8", "1", "100000000"}},
       {{"1", "1e154", ""}, kImpossible, {"1", "1e154", "5e+153"}},
       // A slant height of half the side gives the height 0 and nothing more.
       {{"", "6", "3"}, nullptr, {"0", "6", "3"}},

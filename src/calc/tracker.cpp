@@ -34,13 +34,14 @@ const plat::WindowDesign& Design() {
   return design;
 }
 
-// Appends a row and centres both of its cells.
+// Appends a row, centres both of its cells and scrolls the list to it.
 void AddCentredRow(plat::Listbox& list, const std::string& shape, double value) {
   const int row = list.ListCount();
   list.AddRow(shape);
   list.SetCellAlignment(row, 0, 2);
   list.SetCellAlignment(row, 1, 2);
   list.SetCell(row, 1, plat::Str(value));
+  list.ShowRow(row);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/fitting.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -215,8 +217,15 @@ class RectView : public QWidget {
   }
 };
 
+// The width a list cell's text can take in a cell drawn this wide: item text
+// keeps a margin each side.
+int CellRoom(const QWidget* list, int width) {
+  return width - 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+}
+
 // Draws list rows as usual, but a row that is not selected never shows the
 // keyboard focus frame: before the user chooses a row, none looks chosen.
+// Each cell shows its text as FitText decides for the cell's width.
 class ListDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -225,6 +234,11 @@ class ListDelegate : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     if (!(option->state & QStyle::State_Selected)) option->state &= ~QStyle::State_HasFocus;
+    if (option->widget && option->rect.width() > 0 && (option->features & QStyleOptionViewItem::HasDisplay)) {
+      const FittedText shown = FitText(option->text, CellRoom(option->widget, option->rect.width()), option->font);
+      option->text = shown.text;
+      option->font = FittingFont(option->font, shown.smaller);
+    }
   }
 };
 
@@ -402,97 +416,111 @@ bool Label::SetProperty(const std::string& name, const Value& value) {
 
 namespace {
 
-// The smallest font a field shrinks its text to: about 7 points.
-int MinimumFittingPixels(const QWidget* widget) {
-  return static_cast<int>(std::lround(7.0 * widget->logicalDpiY() / 72.0));
-}
-
-// A line edit that shows the whole of its text while the user is not editing
-// it: from its first character, and in a smaller font, step by step down to
-// a legible minimum, when the text is wider than the field. A text too long
-// even then is cut at its end and given whole in the tooltip.
+// A line edit that, while the user is not editing it, shows its text as
+// FitText decides: whole from its first character when it fits, else a
+// little smaller, else a number rounded to the digits that fit or a text cut
+// with "…", the exact text then in the tooltip. The line edit's own text is
+// never changed by this; with the focus the field shows and edits it as any
+// line edit does, in its own font.
 class FittingEdit : public QLineEdit {
  public:
-  explicit FittingEdit(QWidget* parent) : QLineEdit(parent), designFont_(font()) {
-    // While the user types, the field behaves as any line edit does.
-    QObject::connect(this, &QLineEdit::textEdited, this, [this] {
-      if (font() != designFont_) setFont(designFont_);
-      fitted_ = false;
-      ShowTooltip(true);
-    });
+  explicit FittingEdit(QWidget* parent) : QLineEdit(parent) {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] { Fit(); });
   }
 
-  const QFont& designFont() const { return designFont_; }
-  void SetDesignFont(const QFont& font) {
-    designFont_ = font;
-    Fit();
-  }
   void SetDesignTooltip(const QString& tooltip) {
     designTooltip_ = tooltip;
-    Fit();
+    ShowTooltip();
   }
-  bool fitted() const { return fitted_; }
+  const FittedText& shown() const { return shown_; }
 
-  // Chooses the font that shows the whole text and shows it from its start.
+  // Decides again how the text shows without the focus.
   void Fit() {
-    const QString shown = displayText();
-    const int available = AvailableWidth();
-    QFont font = designFont_;
-    int pixels = QFontInfo(font).pixelSize();
-    const int minimum = std::min(pixels, MinimumFittingPixels(this));
-    int width = QFontMetrics(font).horizontalAdvance(shown);
-    if (width > available) {
-      // Text widths grow with the font size: start near the size that fits,
-      // then step down until it does.
-      pixels = std::clamp(static_cast<int>(static_cast<long long>(pixels) * available / std::max(width, 1)) + 1,
-                          minimum, pixels);
-      for (;;) {
-        font.setPixelSize(pixels);
-        width = QFontMetrics(font).horizontalAdvance(shown);
-        if (width <= available || pixels <= minimum) break;
-        --pixels;
-      }
-      // Then narrower letters, down to three quarters of their width.
-      for (int stretch = 95; stretch >= 75 && width > available; stretch -= 5) {
-        font.setStretch(stretch);
-        width = QFontMetrics(font).horizontalAdvance(shown);
-      }
-    }
-    if (QLineEdit::font() != font) setFont(font);
-    fitted_ = width <= available;
-    ShowTooltip(fitted_);
-    if (!hasFocus()) setCursorPosition(0);
+    shown_ = FitText(text(), AvailableWidth(), font());
+    ShowTooltip();
+    update();
   }
 
   // The width the text can take inside the frame and margins.
-  int AvailableWidth() const {
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const QRect contents =
-        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
-    // A line edit keeps two pixels each side, and one for the cursor.
-    return contents.width() - 2 * 2 - 1;
-  }
+  int AvailableWidth() const { return TextLine().width() - 1; }  // a pixel for the cursor
 
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (hasFocus() || text().isEmpty() || echoMode() != QLineEdit::Normal) {
+      QLineEdit::paintEvent(event);
+      return;
+    }
+    // Drawn from the text itself, never from where the line edit last
+    // scrolled to.
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    const QRect line = TextLine();
+    const QFont& font = FittingFont(this->font(), shown_.smaller);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(shown_.text);
+    int x = line.left();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    if (align == Qt::AlignRight) x = line.right() + 1 - width - 1;
+    else if (align == Qt::AlignHCenter) x = line.left() + (line.width() - width) / 2;
+    const int top = line.top() + (line.height() - metrics.height() + 1) / 2;
+    painter.setClipRect(line);
+    painter.setFont(font);
+    const QPalette::ColorGroup group =
+        !isEnabled() ? QPalette::Disabled : (isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+    painter.setPen(palette().color(group, QPalette::Text));
+    painter.drawText(QPoint(x, top + metrics.ascent()), shown_.text);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    // Tab selects the whole text and a click places the cursor where it
+    // lands; focus coming back (after a message box, say) puts the cursor
+    // after the text, where the user goes on typing.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason &&
+        reason != Qt::MouseFocusReason)
+      end(false);
+    // The line edit finds the clicked character by where it last drew its
+    // text: it draws now, from the first character, before the click lands.
+    if (reason == Qt::MouseFocusReason) repaint();
+    update();
+  }
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
-    Fit();
+    // Back at its first character, so that a click finds the characters
+    // where they were drawn; a context menu keeps the selection it acts on.
+    if (event->reason() != Qt::PopupFocusReason) setCursorPosition(0);
+    update();
   }
   void resizeEvent(QResizeEvent* event) override {
     QLineEdit::resizeEvent(event);
     Fit();
   }
+  void changeEvent(QEvent* event) override {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Fit();
+  }
 
  private:
-  void ShowTooltip(bool whole) {
-    const QString tip = whole || echoMode() != QLineEdit::Normal ? designTooltip_ : text();
+  // Where the line edit draws its line of text: inside the frame, two pixels
+  // in from each side.
+  QRect TextLine() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    return contents.adjusted(2, 1, -2, -1);
+  }
+
+  void ShowTooltip() {
+    QString tip = designTooltip_;
+    if (!shown_.exact && echoMode() == QLineEdit::Normal) tip = tip.isEmpty() ? text() : tip + "\n" + text();
     if (toolTip() != tip) setToolTip(tip);
   }
 
-  QFont designFont_;
   QString designTooltip_;
-  bool fitted_ = true;
+  FittedText shown_;
 };
 
 }  // namespace
@@ -514,23 +542,18 @@ QLineEdit* TextField::edit() const { return static_cast<QLineEdit*>(widget()); }
 std::string TextField::Text() const { return S(edit()->text()); }
 void TextField::SetText(const std::string& text) {
   edit()->setText(Q(text));
-  // A text set by the program shows whole, from its beginning.
-  static_cast<FittingEdit*>(edit())->Fit();
-  edit()->setCursorPosition(0);
+  // The field with the focus keeps the cursor after the text, where the
+  // user goes on typing; any other is ready to be seen from its start.
+  if (!edit()->hasFocus()) edit()->setCursorPosition(0);
 }
-bool TextField::ShowsWholeText() const { return static_cast<FittingEdit*>(edit())->fitted(); }
+std::string TextField::ShownText() const { return S(static_cast<FittingEdit*>(edit())->shown().text); }
+bool TextField::ShowsWholeText() const { return static_cast<FittingEdit*>(edit())->shown().exact; }
 bool TextField::ReadOnly() const { return edit()->isReadOnly(); }
 void TextField::SetReadOnly(bool readOnly) { edit()->setReadOnly(readOnly); }
 bool TextField::SetProperty(const std::string& name, const Value& value) {
   auto* fitting = static_cast<FittingEdit*>(edit());
   if (name == "Text") SetText(AsText(value));
-  else if (name == "FontName" || name == "FontSize" || name == "Bold" || name == "Italic" ||
-           name == "Underline") {
-    // Font properties change the design font; the fitted font follows it.
-    edit()->setFont(fitting->designFont());
-    Control::SetProperty(name, value);
-    fitting->SetDesignFont(edit()->font());
-  } else if (name == "Tooltip" || name == "HelpTag")
+  else if (name == "Tooltip" || name == "HelpTag")
     fitting->SetDesignTooltip(Q(AsText(value)));
   else if (name == "ReadOnly") SetReadOnly(AsBool(value));
   else if (name == "HasBorder") {
@@ -776,28 +799,43 @@ Listbox::Listbox(Window& w, std::string name)
   });
 }
 
-// Columns share the list's width; a column whose widest cell needs more gets
-// it, and the list then scrolls sideways, so that no cell of a list of
-// several columns is cut. A one-column list keeps its width and gives a cell
-// that does not fit its whole text as a tooltip. Each column's widest text is
-// kept as cells are set, so that a long list is not measured again each time.
+// Columns share the list's width, and the list never scrolls sideways: when
+// the widest texts do not all fit, the last column (the values) gives up room
+// while it keeps at least a quarter of the list, else the widest columns do,
+// so that the shape names keep their texts whole and long values show as
+// FitText decides, with the whole text in the cell's tooltip. Each column's widest text is kept as cells are set,
+// so that a long list is not measured again each time.
 int Listbox::Needed(const QString& text) const {
   const QTableWidget* t = table();
-  // Item text keeps a margin each side, and a grid line takes a pixel.
-  const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 1;
-  return QFontMetrics(t->font()).horizontalAdvance(text) + margin;
+  // The text, to the next whole pixel, the cell's margins and a grid line.
+  return static_cast<int>(std::ceil(QFontMetricsF(t->font()).horizontalAdvance(text))) - CellRoom(t, 0) +
+         (t->showGrid() ? 1 : 0);
+}
+
+// The width a cell's text can take in the column.
+int Listbox::Room(int column) const {
+  const QTableWidget* t = table();
+  // A cell is drawn a pixel narrower than its column where a grid line shows.
+  const int width = t->columnCount() == 1 ? t->viewport()->width() : t->columnWidth(column);
+  return CellRoom(t, width - (t->showGrid() ? 1 : 0));
+}
+
+void Listbox::UpdateTip(int row, int column) {
+  QTableWidgetItem* item = table()->item(row, column);
+  if (!item) return;
+  const QString tip = FitText(item->text(), Room(column), table()->font()).exact ? QString() : item->text();
+  if (item->toolTip() != tip) item->setToolTip(tip);
 }
 
 void Listbox::Measure(int row, int column) {
   QTableWidgetItem* item = table()->item(row, column);
   if (!item) return;
-  const int needed = Needed(item->text());
   if (static_cast<int>(widest_.size()) < table()->columnCount()) widest_.resize(table()->columnCount(), 0);
+  // A text too long to show whole counts as wide as the list, unmeasured.
+  const QString& text = item->text();
+  const int needed = text.size() > 2 * table()->viewport()->width() ? table()->viewport()->width() : Needed(text);
   widest_[column] = std::max(widest_[column], needed);
-  if (table()->columnCount() == 1) {
-    const QString tip = needed > table()->viewport()->width() ? item->text() : QString();
-    if (item->toolTip() != tip) item->setToolTip(tip);
-  }
+  UpdateTip(row, column);
 }
 
 void Listbox::FitColumns() {
@@ -812,12 +850,40 @@ void Listbox::FitColumns() {
   const int even = available / columns;
   if (std::all_of(widths.begin(), widths.end(), [&](int w) { return w <= even; })) {
     for (int c = 0; c < columns; ++c) widths[c] = c + 1 < columns ? even : available - even * (columns - 1);
-  } else if (total < available) {
+  } else if (total <= available) {
     const int extra = available - total;
     for (int c = 0; c < columns; ++c) widths[c] += extra / columns + (c + 1 == columns ? extra % columns : 0);
+  } else if (total - widths[columns - 1] <= available - available / 4) {
+    // The last column (the values) gives up room: the others keep their
+    // widest texts whole.
+    widths[columns - 1] = available - (total - widths[columns - 1]);
+  } else {
+    // The widest columns are capped at the width that makes all fit.
+    std::vector<int> sorted = widths;
+    std::sort(sorted.begin(), sorted.end());
+    int remaining = available;
+    int cap = 0;
+    for (int i = 0; i < columns; ++i) {
+      const int sharing = columns - i;
+      if (sorted[i] * sharing >= remaining) {
+        cap = std::max(remaining / sharing, 0);
+        break;
+      }
+      remaining -= sorted[i];
+    }
+    int used = 0;
+    for (int& w : widths) used += (w = std::min(w, cap));
+    for (int c = columns - 1; c >= 0; --c)
+      if (widths[c] == cap) {
+        widths[c] += available - used;
+        break;
+      }
   }
   for (int c = 0; c < columns; ++c)
-    if (t->columnWidth(c) != widths[c]) t->setColumnWidth(c, widths[c]);
+    if (t->columnWidth(c) != widths[c]) {
+      t->setColumnWidth(c, widths[c]);
+      for (int row = 0; row < t->rowCount(); ++row) UpdateTip(row, c);
+    }
 }
 
 // Measures every cell again (the list's width or font changed).
@@ -827,18 +893,24 @@ void Listbox::RefitAll() {
     for (int column = 0; column < table()->columnCount(); ++column) Measure(row, column);
   FitColumns();
 }
+std::string Listbox::ShownCell(int row, int column) const {
+  QTableWidgetItem* item = table()->item(row, column);
+  if (!item) return {};
+  return S(FitText(item->text(), Room(column), table()->font()).text);
+}
+void Listbox::ShowRow(int row) {
+  QTableWidgetItem* item = table()->item(row, 0);
+  if (!item) return;
+  // The scroll range follows the rows only once the list is laid out again.
+  table()->doItemsLayout();
+  table()->scrollToItem(item);
+}
 QTableWidget* Listbox::table() const { return static_cast<QTableWidget*>(widget()); }
 int Listbox::ColumnCount() const { return table()->columnCount(); }
 void Listbox::SetColumnCount(int columns) {
   QTableWidget* t = table();
   t->setColumnCount(std::max(columns, 1));
-  if (t->columnCount() > 1) {
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  } else {
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  }
+  t->horizontalHeader()->setSectionResizeMode(t->columnCount() > 1 ? QHeaderView::Fixed : QHeaderView::Stretch);
   RefitAll();
 }
 int Listbox::ListCount() const { return table()->rowCount(); }

@@ -120,8 +120,11 @@ class TextField : public Control {
   TextField(Window& w, std::string name);
   std::string Text() const;
   void SetText(const std::string& text);
-  // Whether the whole text shows at the field's fitted font (when it does
-  // not, the tooltip gives it).
+  // The text as the field draws it while it does not have the focus: the
+  // whole text, a number rounded to the digits that fit, or a text cut with
+  // "…" (the tooltip then gives the whole text).
+  std::string ShownText() const;
+  // Whether ShownText is the whole text.
   bool ShowsWholeText() const;
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
@@ -265,11 +268,18 @@ class Listbox : public Control {
   void SetCell(int row, int column, const std::string& text);
   void SetCellAlignment(int row, int column, int alignment);  // 2 centres
   int CellAlignment(int row, int column) const;
+  // The cell's text as the list draws it: whole, a number rounded to the
+  // digits that fit, or a text cut with "…" (its tooltip then gives it whole).
+  std::string ShownCell(int row, int column) const;
+  // Scrolls the list so that the row shows.
+  void ShowRow(int row);
   bool SetProperty(const std::string& name, const Value& value) override;
   QTableWidget* table() const;
 
  private:
   int Needed(const QString& text) const;
+  int Room(int column) const;
+  void UpdateTip(int row, int column);
   void Measure(int row, int column);
   void FitColumns();
   void RefitAll();

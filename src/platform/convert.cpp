@@ -8,8 +8,13 @@ namespace plat {
 
 std::string Str(double value) {
   if (value == 0) return "0";  // also turns -0 into "0"
+  // Plain digits read best; exponent form only where plain digits would run
+  // to many zeros (from 1e15 up, and below 1e-5).
+  const double magnitude = std::fabs(value);
+  const auto format = magnitude >= 1e-5 && magnitude < 1e15 ? std::chars_format::fixed
+                                                            : std::chars_format::scientific;
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
   return std::string(buffer, result.ptr);
 }
 
@@ -17,11 +22,10 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-double Val(std::string_view text) {
+size_t LeadingNumberLength(std::string_view text) {
   size_t i = 0;
   const size_t n = text.size();
   while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
-  const size_t start = i;
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
   const size_t intStart = i;
   while (i < n && IsDigit(text[i])) ++i;
@@ -43,6 +47,14 @@ double Val(std::string_view text) {
     while (j < n && IsDigit(text[j])) ++j;
     if (j > expStart) i = j;
   }
+  return i;
+}
+
+double Val(std::string_view text) {
+  const size_t i = LeadingNumberLength(text);
+  if (i == 0) return 0;
+  size_t start = 0;
+  while (text[start] == ' ' || text[start] == '\t') ++start;
   // from_chars takes no leading '+'.
   size_t from = start;
   if (text[from] == '+') ++from;

@@ -1,0 +1,26 @@
+#pragma once
+// How a text is shown in a box that may be narrower than the text, as text
+// fields, list cells and topic rows show it: whole in the box's own font;
+// else whole in a font a little smaller; else, for a number (with or without
+// a unit word after it), rounded to the digits that fit, its exponent and
+// unit word whole; else cut with "…". The text itself never changes.
+#include <QFont>
+#include <QString>
+
+namespace plat {
+
+struct FittedText {
+  QString text;         // what is drawn
+  bool smaller = false; // drawn in the smaller font
+  bool exact = true;    // the text itself, whole
+};
+
+// The shown form of `text` in `width` pixels for a box whose own font is
+// `font`. Costs a few width measurements whatever the length of the text.
+FittedText FitText(const QString& text, int width, const QFont& font);
+
+// The font FitText draws in: the box's own font, or the one a little smaller
+// (about a point), loaded once per font.
+const QFont& FittingFont(const QFont& font, bool smaller);
+
+}  // namespace plat

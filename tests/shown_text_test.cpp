@@ -1,0 +1,244 @@
+// Every calculator window with inputs that make long results in its fields
+// (seventeen-digit values, values near 1e-7 and 1e+24, long typed inputs):
+// once the focus has moved elsewhere, every field that is not empty shows
+// its exact text, or a number that agrees with it to the digits shown and
+// keeps its exponent and unit word, or a text that ends in "…"; and no glyph
+// is cut at the field's right edge. The Export Data lists likewise.
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QTableWidget>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/tracker.h"
+#include "platform/convert.h"
+#include "tests/calculator_windows.h"
+#include "tests/harness.h"
+
+using namespace testing_support;
+
+namespace {
+
+const std::string kEllipsis = "\xe2\x80\xa6";
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A number, then nothing or a unit word: the number's length, else 0.
+size_t NumberLength(const std::string& text) {
+  const size_t n = plat::LeadingNumberLength(text);
+  if (n == 0 || text[0] == ' ' || text[0] == '\t' || !std::isfinite(plat::Val(text.substr(0, n)))) return 0;
+  if (n == text.size()) return n;
+  if (text[n] != ' ') return 0;
+  for (size_t i = n + 1; i < text.size(); ++i)
+    if (!std::isalpha(static_cast<unsigned char>(text[i])) && text[i] != ' ') return 0;
+  return n;
+}
+
+// What is wrong with showing `shown` for the exact text `exact`; empty when
+// nothing is.
+std::string ShownProblem(const std::string& shown, const std::string& exact) {
+  if (shown == exact) return {};
+  const size_t exactNumber = NumberLength(exact);
+  if (EndsWith(shown, kEllipsis)) {
+    const std::string head = shown.substr(0, shown.size() - kEllipsis.size());
+    if (exact.compare(0, head.size(), head) != 0) return "is cut to a text that is not its start";
+    // A number is rounded, never cut: "-411…" reads as another number.
+    if (exactNumber > 0 && !head.empty()) return "is a number cut off";
+    return {};
+  }
+  const size_t shownNumber = NumberLength(shown);
+  if (shownNumber == 0 || exactNumber == 0) return "is changed, and is not a number";
+  if (shown.substr(shownNumber) != exact.substr(exactNumber)) return "lost its unit word";
+  const std::string number = shown.substr(0, shownNumber);
+  const size_t e = number.find_first_of("eE");
+  if (exact.substr(0, exactNumber).find_first_of("eE") != std::string::npos && e == std::string::npos)
+    return "lost its exponent";
+  const std::string mantissa = number.substr(0, e);
+  const int exponent = e == std::string::npos ? 0 : std::atoi(number.c_str() + e + 1);
+  const size_t point = mantissa.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const double lastDigit = std::pow(10.0, exponent - decimals);
+  // Half a unit of the last digit shown, and the few units in the last place
+  // of a double that reading both texts back may add.
+  const double value = plat::Val(exact);
+  const double difference = std::fabs(plat::Val(number) - value);
+  if (difference > 0.5 * lastDigit * (1 + 1e-9) + 4 * std::numeric_limits<double>::epsilon() * std::fabs(value))
+    return "does not agree with the exact number";
+  return {};
+}
+
+// Whether the field draws ink in the last column of its line of text: a
+// glyph cut at the right edge.
+bool CutAtTheRightEdge(const plat::TextField& field) {
+  QLineEdit* edit = field.edit();
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QRect line = contents.marginsRemoved(edit->textMargins()).adjusted(2, 1, -2, -1);
+  const QImage image = edit->grab().toImage();
+  const QColor base = edit->palette().color(QPalette::Base);
+  for (int y = line.top(); y <= line.bottom(); ++y) {
+    const QColor pixel = image.pixelColor(line.right(), y);
+    const int distance = std::abs(pixel.red() - base.red()) + std::abs(pixel.green() - base.green()) +
+                         std::abs(pixel.blue() - base.blue());
+    if (distance > 90) return true;
+  }
+  return false;
+}
+
+// Every problem with the text fields of a window, each named.
+std::vector<std::string> FieldProblems(const plat::Window& window) {
+  std::vector<std::string> problems;
+  for (const auto& control : window.Controls()) {
+    if (control->kind() != plat::Kind::TextField) continue;
+    const auto& field = static_cast<const plat::TextField&>(*control);
+    if (field.Text().empty()) continue;
+    const std::string name = window.ClassName() + "." + field.Name() + " \"" + field.Text().substr(0, 60) +
+                             "\" shows \"" + field.ShownText() + "\": ";
+    if (const std::string problem = ShownProblem(field.ShownText(), field.Text()); !problem.empty())
+      problems.push_back(name + problem);
+    if (field.Showing() && CutAtTheRightEdge(field)) problems.push_back(name + "a glyph is cut at the right edge");
+  }
+  return problems;
+}
+
+std::vector<std::string> ClassNames() {
+  std::vector<std::string> names;
+  for (const CalculatorEntry& entry : AllCalculatorWindows()) names.push_back(entry.className);
+  return names;
+}
+
+const CalculatorEntry& Entry(const std::string& className) {
+  for (const CalculatorEntry& entry : AllCalculatorWindows())
+    if (entry.className == className) return entry;
+  throw std::logic_error("no calculator window " + className);
+}
+
+// Inputs that make long results; the last is typed key by key.
+const char* const kInputs[] = {"1.2345678901234567", "0.00000012345678901234", "1.2345678901234567e+24",
+                               "98765.43210987654", "9876543210", "123456789.123456789"};
+
+class ShownText : public OrvaneTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    OrvaneTest::SetUp();
+    StartApplication();
+  }
+};
+
+TEST_P(ShownText, LongResultsReadRightWithoutTheFocus) {
+  plat::Window& window = Entry(GetParam()).open();
+  window.Show();
+  ProcessEvents();
+  std::vector<plat::TextField*> inputs;
+  std::vector<plat::PushButton*> buttons;
+  for (const auto& control : window.Controls()) {
+    if (control->kind() == plat::Kind::DisclosureTriangle) static_cast<plat::DisclosureTriangle&>(*control).Click();
+    if (control->kind() == plat::Kind::TextField && !static_cast<plat::TextField&>(*control).ReadOnly())
+      inputs.push_back(static_cast<plat::TextField*>(control.get()));
+    if (control->kind() == plat::Kind::PushButton || control->kind() == plat::Kind::BevelButton)
+      buttons.push_back(static_cast<plat::PushButton*>(control.get()));
+  }
+  int failures = 0;
+  for (const std::string input : kInputs) {
+    const bool typed = input == kInputs[std::size(kInputs) - 1];
+    for (plat::PushButton* button : buttons) {
+      if (!plat::FindImplicit(GetParam() + "." + GetParam())) break;  // the window closed itself
+      for (plat::TextField* field : inputs) {
+        if (!typed) {
+          field->SetText(input);
+          continue;
+        }
+        window.activateWindow();
+        field->edit()->setFocus();
+        field->edit()->selectAll();
+        for (const QChar c : QString::fromStdString(input)) {
+          QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+          QApplication::sendEvent(field->edit(), &press);
+        }
+      }
+      button->Push();
+      ProcessEvents();
+      if (!plat::FindImplicit(GetParam() + "." + GetParam())) break;
+      // The focus leaves every field (an export may have moved it).
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (QWidget* focus = top->focusWidget()) focus->clearFocus();
+      ProcessEvents();
+      std::vector<std::string> problems = FieldProblems(window);
+      if (auto* data = static_cast<calc::tracker*>(plat::FindImplicit("tracker.tracker")))
+        for (const std::string& problem : FieldProblems(*data)) problems.push_back(problem);
+      for (const std::string& problem : problems)
+        if (++failures <= 20) ADD_FAILURE() << "input " << input << ", button " << button->Name() << ": " << problem;
+      // A picture of the results of the window's main button, to look at.
+      if (input == kInputs[3] && (button->IsDefault() || !window.DefaultButton()))
+        SavePicture(window, "long_results_" + GetParam() + (button->IsDefault() ? "" : "_" + button->Name()));
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, ShownText, ::testing::ValuesIn(ClassNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The cases of the check itself: what reads right and what does not.
+TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
+  EXPECT_EQ(ShownProblem("-41151", "-41150.929666666666"), "");
+  EXPECT_EQ(ShownProblem("4.73e+24", "4.7291686270234107e+24"), "");
+  EXPECT_EQ(ShownProblem("12.566 square units", "12.566370612047608 square units"), "");
+  EXPECT_EQ(ShownProblem("Two Secants\xe2\x80\xa6", "Two Secants Intersect Outside the Circle"), "");
+  EXPECT_NE(ShownProblem("-411\xe2\x80\xa6", "-41150.929666666666"), "");
+  EXPECT_NE(ShownProblem("8.100051840331778e", "8.100051840331778e-07"), "");
+  EXPECT_NE(ShownProblem("4.7291686270234107e+2", "4.7291686270234107e+24"), "");
+  EXPECT_NE(ShownProblem("12.566 square un", "12.566370612047608 square units"), "");
+  EXPECT_NE(ShownProblem("12.567", "12.566370612047608"), "");
+  EXPECT_NE(ShownProblem("8.1", "8.100051840331778e-07"), "");
+}
+
+class ExportShown : public OrvaneTest {};
+
+// Ten exports, one of them a value of 25 digits: no sideways scroll bar,
+// the tenth row in view, every name whole, every value whole or rounded.
+TEST_F(ExportShown, TenExportsShowTheirNamesWholeAndTheNewestRow) {
+  StartApplication();
+  const char* const shapes[] = {"Rectangular Pyramid", "Cylinder", "Rectangular Prism", "Triangular Prism", "Cone"};
+  for (int i = 0; i < 10; ++i) {
+    const double volume = i == 4 ? 4.7291686270234107e+24 : 113.09733552923255 * (i + 1) / 7;
+    calc::SolidExport(shapes[i % 5], volume, volume / 3);
+    ProcessEvents();
+    calc::tracker& data = win::tracker();
+    for (plat::Listbox* list : {&data.ListBox1(), &data.ListBox2()}) {
+      QTableWidget* table = list->table();
+      SCOPED_TRACE(list->Name() + " after export " + std::to_string(i + 1));
+      EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+      EXPECT_LE(table->columnWidth(0) + table->columnWidth(1), table->viewport()->width());
+      const QRect newest = table->visualRect(table->model()->index(list->ListCount() - 1, 0));
+      EXPECT_TRUE(table->viewport()->rect().contains(newest)) << "the newest row is out of view";
+      for (int row = 0; row < list->ListCount(); ++row) {
+        EXPECT_EQ(list->ShownCell(row, 0), list->Cell(row, 0));
+        EXPECT_LE(QFontMetricsF(table->font()).horizontalAdvance(table->item(row, 0)->text()) + 4,
+                  table->columnWidth(0)) << "a name is drawn smaller than the list's font";
+        EXPECT_EQ(ShownProblem(list->ShownCell(row, 1), list->Cell(row, 1)), "")
+            << list->ShownCell(row, 1) << " for " << list->Cell(row, 1);
+        EXPECT_EQ(table->item(row, 1)->toolTip().isEmpty(), list->ShownCell(row, 1) == list->Cell(row, 1));
+      }
+    }
+    for (const std::string& problem : FieldProblems(data)) ADD_FAILURE() << problem;
+  }
+  calc::tracker& data = win::tracker();
+  EXPECT_NE(data.ListBox1().ShownCell(4, 1), data.ListBox1().Cell(4, 1));
+  SavePicture(data, "export_data_ten_rows");
+}
+
+}  // namespace
