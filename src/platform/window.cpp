@@ -406,7 +406,7 @@ void Window::PlaceBeside(const Window& opener) {
   int x = near.right() + kGap;  // to the right where the screen has room,
   if (x + size.width() - 1 > area.right()) {
     x = near.left() - kGap - size.width();  // else to the left,
-    if (x < area.left()) x = near.right() + 1 - size.width();  // else over it
+    if (x < area.left()) x = near.left();  // else over it, at its left edge
   }
   // Wholly on the screen, its top left showing first where it is larger.
   x = std::max(area.left(), std::min(x, area.right() + 1 - size.width()));
