@@ -159,7 +159,10 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char** argv) {
   qtDefaultHandler = qInstallMessageHandler(QuietHandler);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A test may start this program again on an offscreen screen of its own
+  // ("offscreen:configfile=..."); any other platform is replaced.
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen")))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   plat::InitialiseToolkit();
   ::testing::InitGoogleTest(&argc, argv);

@@ -23,7 +23,10 @@ class LawTest : public OpenCalculatorTest<W, Accessor> {
  protected:
   std::string Fields() const {
     std::string joined;
-    for (size_t i = 0; i < fieldNames.size(); ++i) joined += (i ? "|" : "") + this->Text(fieldNames[i]);
+    for (size_t i = 0; i < fieldNames.size(); ++i) {
+      if (i) joined += '|';
+      joined += this->Text(fieldNames[i]);
+    }
     return joined;
   }
 

@@ -1,7 +1,7 @@
 // The slope window: the sign and fraction it shows for pairs of points, its
 // reduction checked against the plain trial-division scan it replaces, presses
 // on huge numbers that must still return at once, rise or run too large for a
-// double, and the fraction fields that keep the Tab key.
+// double, and the fraction fields that Tab moves on from.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -134,7 +134,9 @@ TEST_F(Slope, ARiseOrRunTooLargeForADoubleLeavesTheResultEmpty) {
   }
 }
 
-TEST_F(Slope, TheFractionFieldsKeepTheTabKey) {
+// The fraction fields allow tabs, but being read-only they take no Tab
+// character: Tab moves the focus on from them as from any field.
+TEST_F(Slope, TabMovesOnFromTheFractionFields) {
   window->activateWindow();
   plat::TextField& numerator = window->Field("EditField1");
   numerator.widget()->setFocus();
@@ -142,7 +144,7 @@ TEST_F(Slope, TheFractionFieldsKeepTheTabKey) {
   numerator.widget()->setFocus();
   ASSERT_EQ(window->focusWidget(), numerator.widget());
   PressKey(*window, Qt::Key_Tab);
-  EXPECT_EQ(window->focusWidget(), numerator.widget());
+  EXPECT_EQ(window->focusWidget(), window->Field("EditField2").widget());
   EXPECT_EQ(Text("EditField1"), "3");
 
   // An ordinary field passes the focus on.

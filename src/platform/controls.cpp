@@ -356,6 +356,7 @@ bool Control::Raise(const std::string& event, const EventArgs& args) {
   auto it = handlers_.find(event);
   if (it == handlers_.end()) return false;
   Handler handler = it->second;  // the handler may close the window
+  RunningScope running(window_);
   return Guarded(window_.ClassName() + "." + name_ + "_" + event,
                  [&] { return handler(args); });
 }
@@ -372,6 +373,7 @@ std::string Label::Text() const {
   text.replace(QChar('\n'), QChar('\r'));
   return S(text);
 }
+bool Label::PassesClicks() const { return !HasHandler("MouseDown") && label()->toolTip().isEmpty(); }
 void Label::SetText(const std::string& text) {
   label()->setText(Lines(text));
   Settle();
@@ -528,13 +530,14 @@ class FittingEdit : public QLineEdit {
 TextField::TextField(Window& w, std::string name)
     : Control(w, Kind::TextField, std::move(name), new FittingEdit(w.Content())) {
   QObject::connect(edit(), &QLineEdit::textEdited, edit(), [this] { Raise("TextChange"); });
-  // With AllowTabs the Tab key belongs to the field: an editable field takes
-  // it as a character, a read-only one keeps the focus and changes nothing.
+  // With AllowTabs the Tab key belongs to an editable field, which takes it
+  // as a character. A read-only field takes no character, so there Tab moves
+  // the focus on as in any other field and never keeps the keyboard.
   new Watcher(edit(), [this](QEvent* event) {
-    if (!allowTabs_ || event->type() != QEvent::KeyPress) return false;
+    if (!allowTabs_ || edit()->isReadOnly() || event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Tab || key->modifiers() != Qt::NoModifier) return false;
-    if (!edit()->isReadOnly()) edit()->insert(QStringLiteral("\t"));
+    edit()->insert(QStringLiteral("\t"));
     return true;
   });
 }
@@ -771,6 +774,9 @@ Listbox::Listbox(Window& w, std::string name)
   t->setSelectionBehavior(QAbstractItemView::SelectRows);
   t->setSelectionMode(QAbstractItemView::SingleSelection);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The arrow keys step through the rows; Tab and Shift+Tab move the focus
+  // on to the next or previous control, as from any other control.
+  t->setTabKeyNavigation(false);
   t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   t->setWordWrap(false);

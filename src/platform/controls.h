@@ -109,7 +109,8 @@ class Label : public Control {
   std::string Text() const;
   void SetText(const std::string& text);
   bool SetProperty(const std::string& name, const Value& value) override;
-  bool PassesClicks() const override { return !HasHandler("MouseDown"); }
+  // A label takes the mouse only to handle a click or to show its tooltip.
+  bool PassesClicks() const override;
   void Settle() override;
   QLabel* label() const;
 };
@@ -130,7 +131,8 @@ class TextField : public Control {
   void SetReadOnly(bool readOnly);
   bool SetProperty(const std::string& name, const Value& value) override;
   QLineEdit* edit() const;
-  // Whether the Tab key goes to the field instead of moving the focus.
+  // Whether the Tab key goes to the field instead of moving the focus (an
+  // editable field's only: Tab always moves on from a read-only one).
   bool AllowTabs() const { return allowTabs_; }
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/window.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -14,9 +16,8 @@ UrlHook urlHook;
 QuitHook quitHook;
 bool quitting = false;
 
-void RealMsgBox(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+void RealMsgBox(const std::string& text, QWidget* parent) {
+  QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   // The text can be selected and copied (a web address that could not be
   // opened, for one).
@@ -25,11 +26,16 @@ void RealMsgBox(const std::string& text) {
 }
 }  // namespace
 
+QWidget* MsgBoxParent() {
+  if (Window* running = RunningWindow(); running && running->IsOpen() && running->isVisible()) return running;
+  return QApplication::activeWindow();
+}
+
 void MsgBox(const std::string& text) {
   if (msgBoxHook)
     msgBoxHook(text);
   else
-    RealMsgBox(text);
+    RealMsgBox(text, MsgBoxParent());
 }
 
 MsgBoxHook SetMsgBoxHook(MsgBoxHook hook) {

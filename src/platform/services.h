@@ -4,11 +4,19 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace plat {
 
 // Shows a modal box with one plain text and one "OK" button; returns when the
-// user dismisses it.
+// user dismisses it. The box is a dialog of MsgBoxParent(), centred on it.
 void MsgBox(const std::string& text);
+
+// The window a message box shown now lies over: the open window whose event
+// handler raised it, else the active window (or null). Every box a handler
+// raises in turn finds the same window, also once the first box has closed
+// and left no window active.
+QWidget* MsgBoxParent();
 
 using MsgBoxHook = std::function<void(const std::string&)>;
 // Replaces how MsgBox shows its text; returns the previous hook. An empty hook

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -80,6 +82,13 @@ std::unique_ptr<Control> MakeControl(Window& w, Kind kind, const std::string& na
   throw std::logic_error("unknown control kind");
 }
 
+// Windows whose handlers are running, innermost last. A handler may close
+// and delete its window, so each entry lets go of a deleted one.
+std::vector<QPointer<Window>>& Running() {
+  static std::vector<QPointer<Window>> running;
+  return running;
+}
+
 void MoveToFront(Window* window) {
   auto& stack = Stack();
   auto it = std::find(stack.begin(), stack.end(), window);
@@ -102,6 +111,15 @@ bool Guarded(const std::string& where, const std::function<bool()>& body) {
   }
   return false;
 }
+
+Window* RunningWindow() {
+  for (auto it = Running().rbegin(); it != Running().rend(); ++it)
+    if (*it) return *it;
+  return nullptr;
+}
+
+RunningScope::RunningScope(Window& window) { Running().emplace_back(&window); }
+RunningScope::~RunningScope() { Running().pop_back(); }
 
 Window::Window(const WindowDesign& design) : design_(design) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -255,7 +273,27 @@ void Window::CreateControl(const ControlDesign& d) {
   control->Settle();
 }
 
+namespace {
+// Controls that others lie on: what lies on them stays over them.
+bool IsBackground(const Control& control) {
+  const Kind kind = control.kind();
+  return kind == Kind::Canvas || kind == Kind::ImageWell || kind == Kind::TabPanel || kind == Kind::GroupBox;
+}
+}  // namespace
+
 void Window::ArrangeStacking() {
+  // A label that takes the mouse (for its tooltip) and was widened to show
+  // its caption lies under the controls it reaches into, so that a click on
+  // them still reaches them.
+  for (const auto& label : controls_) {
+    if (label->kind() != Kind::Label || label->PassesClicks()) continue;
+    const QRect reach = label->widget()->geometry();
+    for (const auto& other : controls_) {
+      if (other.get() == label.get() || other->PassesClicks() || IsBackground(*other)) continue;
+      if (reach.intersects(other->widget()->geometry())) label->widget()->stackUnder(other->widget());
+    }
+  }
+
   // A group box lies under the controls inside its frame, whatever the order
   // in which they were created.
   for (const auto& control : controls_) {
@@ -322,24 +360,58 @@ void Window::Show() {
         move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
       }
     } else if (type_ == 3) {
-      // A floating window opens beside the frontmost document window.
-      if (Window* front = FrontmostWindow()) move(front->frameGeometry().topRight() + QPoint(8, 0));
+      // A floating window opens beside the document window that opened it:
+      // the one whose handler shows it, else the frontmost one.
+      Window* opener = RunningWindow();
+      if (!opener || opener == this || opener->IsFloating()) opener = FrontmostWindow();
+      if (opener) PlaceBeside(*opener);
     }
   }
   if (IsFloating()) {
     // A floating window appears and comes forward without taking the focus
     // from the window the user is working in; a click into it activates it.
     QWidget* active = QApplication::activeWindow();
+    const bool appearing = !isVisible();
     setAttribute(Qt::WA_ShowWithoutActivating);
     show();
     raise();
-    if (active && active != this) active->activateWindow();
+    MoveToFront(this);
+    // Some window systems activate every window they show, whatever was
+    // asked; an activation that follows the showing at once is theirs, and
+    // the window the user works in gets it back.
+    if (appearing && active && active != this) {
+      activationToGiveBack_ = active;
+      shownAt_.start();
+    }
     return;
   }
   show();
   raise();
   activateWindow();
   MoveToFront(this);
+}
+
+void Window::PlaceBeside(const Window& opener) {
+  const QRect near = opener.frameGeometry();
+  QScreen* screen = opener.screen() ? opener.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  // Until it is shown this window's frame is not known: it is taken to be
+  // as wide as the opener's, so that the whole window fits.
+  const QRect inner = opener.geometry();
+  const QMargins frame(inner.left() - near.left(), inner.top() - near.top(), near.right() - inner.right(),
+                       near.bottom() - inner.bottom());
+  const QSize size = this->size().grownBy(frame);
+  constexpr int kGap = 8;
+  int x = near.right() + kGap;  // to the right where the screen has room,
+  if (x + size.width() - 1 > area.right()) {
+    x = near.left() - kGap - size.width();  // else to the left,
+    if (x < area.left()) x = near.left();  // else over it, at its left edge
+  }
+  // Wholly on the screen, its top left showing first where it is larger.
+  x = std::max(area.left(), std::min(x, area.right() + 1 - size.width()));
+  const int y = std::max(area.top(), std::min(near.top(), area.bottom() + 1 - size.height()));
+  move(x, y);
 }
 
 void Window::Close() { close(); }
@@ -358,13 +430,23 @@ void Window::closeEvent(QCloseEvent* event) {
 }
 
 bool Window::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && open_ && !IsFloating()) MoveToFront(this);
+  if (e->type() == QEvent::WindowActivate && activationToGiveBack_) {
+    QPointer<QWidget> back = activationToGiveBack_;
+    activationToGiveBack_.clear();
+    if (shownAt_.elapsed() < 500 && back->isVisible()) {
+      back->activateWindow();
+      raise();
+      return QWidget::event(e);
+    }
+  }
+  if (e->type() == QEvent::WindowActivate && open_) MoveToFront(this);
   return QWidget::event(e);
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
+  // The keypad's Enter key is Return to the user; Qt marks it as a keypad key.
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-      event->modifiers() == Qt::NoModifier) {
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     if (PushButton* button = DefaultButton(); button && button->Enabled() && button->Visible()) {
       button->Push();
       event->accept();
@@ -419,6 +501,7 @@ bool Window::RunMenuHandler(const std::string& itemName) {
   auto it = menuHandlers_.find(Lower(itemName));
   if (it == menuHandlers_.end()) return false;
   auto handler = it->second;
+  RunningScope running(*this);
   Guarded(ClassName() + "._" + itemName + "_Action", handler);
   return true;
 }
@@ -429,6 +512,7 @@ void Window::RaiseWindowEvent(const std::string& event) {
   auto it = windowEvents_.find(event);
   if (it == windowEvents_.end()) return;
   auto handler = it->second;
+  RunningScope running(*this);
   Guarded(ClassName() + ".Event_" + event, [&] {
     handler();
     return false;
@@ -448,6 +532,18 @@ std::vector<std::string> Window::HitTestProblems() const {
     if (hit != own && !(hit && own->isAncestorOf(hit))) {
       problems.push_back(control->Name() + " (covered by " +
                          (hit ? hit->objectName().toStdString() : std::string("nothing")) + ")");
+      continue;
+    }
+    // Where another control that takes the mouse reaches partly into this
+    // one's box (a widened label, say), a click there must still reach it.
+    const QRect box(control->Left(), control->Top(), control->Width(), control->Height());
+    for (const auto& other : controls_) {
+      if (other.get() == control.get() || !other->Showing() || other->PassesClicks()) continue;
+      const QRect overlap = box & other->widget()->geometry();
+      if (overlap.isEmpty() || overlap == box || overlap == other->widget()->geometry()) continue;
+      QWidget* at = content_->childAt(overlap.center());
+      if (at != own && !(at && own->isAncestorOf(at)))
+        problems.push_back(control->Name() + " (partly covered by " + other->Name() + ")");
     }
   }
   return problems;

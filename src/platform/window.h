@@ -1,5 +1,7 @@
 #pragma once
 // Windows built from their designs, each class with one implicit instance.
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -25,7 +27,9 @@ class Window : public QWidget {
   const std::string& ClassName() const { return design_.className; }
   std::string QualifiedName() const { return design_.className + "." + design_.className; }
 
-  // Shows the window, raises it and makes it the frontmost window.
+  // Shows the window, raises it and makes it the frontmost window. A
+  // floating window comes forward without taking the focus; the first time,
+  // it opens beside the window that shows it.
   void Show();
   // Closes the window as its close button does. It leaves the registry at
   // once; the next request for its class builds a fresh window.
@@ -99,6 +103,9 @@ class Window : public QWidget {
   void ApplyWindowProperty(const std::string& name, const Value& value);
   void RaiseWindowEvent(const std::string& event);
   void ArrangeStacking();
+  // Moves this window beside `opener` (right, else left, else over it),
+  // wholly on the screen that shows the opener.
+  void PlaceBeside(const Window& opener);
 
   const WindowDesign& design_;
   QWidget* content_;
@@ -115,11 +122,15 @@ class Window : public QWidget {
   bool visibleAtStart_ = true;
   bool open_ = false;
   bool placed_ = false;
+  // A floating window just shown: the window that was active then.
+  QPointer<QWidget> activationToGiveBack_;
+  QElapsedTimer shownAt_;
 };
 
 // The open implicit instance of a class, by qualified name, or null.
 Window* FindImplicit(const std::string& qualifiedName);
-// Every open window, frontmost first.
+// Every open window, frontmost first (a floating window comes first each
+// time it is shown or activated).
 std::vector<Window*> OpenWindows();
 // The frontmost open document window (floating windows never are), or null.
 Window* FrontmostWindow();
@@ -144,5 +155,19 @@ void CloseAllWindows();
 // Runs a handler at the event boundary: an error that escapes it is reported
 // and the event loop goes on.
 bool Guarded(const std::string& where, const std::function<bool()>& body);
+
+// The window whose control, menu or window event handler is running now (the
+// innermost one when a handler raises another window's event), or null
+// between events.
+Window* RunningWindow();
+
+// Marks `window` as the one whose handler runs while the scope lasts.
+class RunningScope {
+ public:
+  explicit RunningScope(Window& window);
+  ~RunningScope();
+  RunningScope(const RunningScope&) = delete;
+  RunningScope& operator=(const RunningScope&) = delete;
+};
 
 }  // namespace plat

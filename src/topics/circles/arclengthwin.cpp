@@ -22,7 +22,7 @@ const plat::WindowDesign& Design() {
           {Kind::Label, "StaticText1", "Radius :", 298, 124, 54, 20, "Canvas1"},
           {Kind::Label, "StaticText6", "Arc Angle", 396, 33, 66, 20, "Canvas1"},
           {Kind::PushButton, "PushButton1", "Calculate", 511, 170, 121, 26, {}, 0, {{"Default", true}}, nullptr, {"Action"}},
-          {Kind::TextField, "arclengthef", "", 497, 137, 78, 21, {}, 0, kResult},
+          {Kind::TextField, "arclengthef", "", 497, 137, 78, 21, {}, 0, {{"ReadOnly", true}, {"AllowTabs", true}}},
           {Kind::Label, "StaticText3", "Arc Length", 536, 111, 72, 21},
           {Kind::Label, "StaticText4", "Area of Sector", 529, 68, 92, 21},
           {Kind::TextField, "EditField1", "", 497, 90, 78, 22, {}, 0, kResult},
