@@ -53,9 +53,9 @@ class ContentArea : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (!backdrop || backdrop->isNull()) return;
+    if (!backdrop) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, *backdrop);
+    backdrop->Draw(painter, QPoint(0, 0));
   }
 };
 
