@@ -151,6 +151,7 @@ class PictureSharpness : public OrvaneTest {
     const QPoint offset(static_cast<int>(std::lround(shown.at.x() * ratio)),
                         static_cast<int>(std::lround(shown.at.y() * ratio)));
     EXPECT_LE(DifferingPixels(drawn, within, offset, expected, kTolerance), AllowedPixels(expected)) << file->second;
+    if (ratio == 1) return;
     const QImage soft = ScaledUp(file->second, shown.picture->Size(), expected.size());
     EXPECT_GT(DifferingPixels(soft, soft.size(), {}, expected, kTolerance), 4 * AllowedPixels(expected))
         << file->second << ": a scaled-up bitmap would pass unnoticed";
@@ -170,12 +171,13 @@ TEST_F(PictureSharpness, EveryPictureIsItsSourceRenderedAtRatioTwo) {
   EXPECT_EQ(checked_.size(), pictures::Catalogue().size()) << "some picture was not checked";
 }
 
-// Screens of fractional ratios, and of 3x, are as sharp.
+// Screens of fractional ratios, and of 3x, are as sharp; a screen of 1x
+// shows each picture at its own size.
 TEST_F(PictureSharpness, EveryControlDrawsTheSourceAtOtherRatios) {
   const std::vector<Shown> shown = EveryShownPicture();
   plat::Canvas& icon = win::Mainscreen().Canvas1();
   icon.SetBackdrop(pictures::coneicon());
-  for (double ratio : {1.25, 1.5, 3.0}) {
+  for (double ratio : {1.0, 1.25, 1.5, 3.0}) {
     for (const Shown& one : shown) Check(one, ratio);
     Check({"Mainscreen.Canvas1", icon.widget(), icon.Backdrop(), {}}, ratio);
   }

@@ -13,29 +13,22 @@ namespace plat {
 namespace {
 int openCount = 0;
 
-// The size of a drawing whose source gives none: a topic icon's.
-constexpr QSize kSizeWhenUnstated(132, 128);
-
-// The resource that holds a picture: the name's extension becomes ".svg".
-QString SourcePath(const std::string& fileName) {
+// A picture's resource of the given kind: the name's extension is replaced.
+QString ResourcePath(const std::string& fileName, const char* extension) {
   QString name = QString::fromStdString(fileName);
   const qsizetype dot = name.lastIndexOf(u'.');
   if (dot >= 0) name.truncate(dot);
-  return QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
+  return QStringLiteral(":/pictures/") + name + QLatin1String(extension);
 }
 }  // namespace
 
-Drawing::Drawing(std::unique_ptr<QSvgRenderer> renderer, QSize size)
-    : renderer_(std::move(renderer)), size_(size) {}
+Drawing::Drawing(QImage atRatioOne, const QByteArray& source) : source_(source), size_(atRatioOne.size()) {
+  rendered_.emplace(1.0, QPixmap::fromImage(std::move(atRatioOne)));
+}
 
-Drawing::~Drawing() = default;
-
-std::unique_ptr<Drawing> Drawing::FromSource(const QByteArray& source) {
-  auto renderer = std::make_unique<QSvgRenderer>(source);
-  if (!renderer->isValid()) return nullptr;
-  QSize size = renderer->defaultSize();
-  if (size.isEmpty()) size = kSizeWhenUnstated;
-  return std::unique_ptr<Drawing>(new Drawing(std::move(renderer), size));
+std::unique_ptr<Drawing> Drawing::FromFiles(QImage atRatioOne, const QByteArray& source) {
+  if (atRatioOne.isNull()) return nullptr;
+  return std::unique_ptr<Drawing>(new Drawing(std::move(atRatioOne), source));
 }
 
 double Drawing::RatioOf(const QPainter& painter) {
@@ -51,6 +44,8 @@ const QPixmap& Drawing::Rendered(double ratio) const {
   auto found = rendered_.find(ratio);
   if (found != rendered_.end()) return found->second;
 
+  QSvgRenderer renderer(source_);
+  if (!renderer.isValid()) return rendered_.at(1.0);  // drawn scaled: better than nothing
   const QSize pixels(static_cast<int>(std::ceil(size_.width() * ratio)),
                      static_cast<int>(std::ceil(size_.height() * ratio)));
   QImage image(pixels, QImage::Format_RGB32);
@@ -60,7 +55,7 @@ const QPixmap& Drawing::Rendered(double ratio) const {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(size_)));
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size_)));
   }
   return rendered_.emplace(ratio, QPixmap::fromImage(std::move(image))).first->second;
 }
@@ -69,9 +64,10 @@ void Drawing::Draw(QPainter& painter, QPoint at) const { painter.drawPixmap(at, 
 
 Picture OpenFromApp(const std::string& fileName) {
   ++openCount;
-  QFile file(SourcePath(fileName));
-  if (!file.open(QIODevice::ReadOnly)) return nullptr;
-  return Drawing::FromSource(file.readAll());
+  QImage atRatioOne(ResourcePath(fileName, ".png"));
+  if (atRatioOne.isNull()) return nullptr;
+  QFile source(ResourcePath(fileName, ".svg"));
+  return Drawing::FromFiles(std::move(atRatioOne), source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray());
 }
 
 int PictureOpenCount() { return openCount; }

@@ -2,6 +2,7 @@
 // Pictures loaded from the application resources and shared by every control
 // that shows them.
 #include <QByteArray>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
@@ -10,22 +11,21 @@
 #include <string>
 
 class QPainter;
-class QSvgRenderer;
 
 namespace plat {
 
-// A drawing kept as its vector source, so that it can be drawn sharp on a
-// screen of any pixel ratio. The first time it is drawn at a ratio it is
-// rendered for that ratio, and the result is kept for every later draw at that
-// ratio; nothing else changes once it is made, so one object can be shown by
-// several controls at once.
+// A drawing that is sharp on a screen of any pixel ratio. It comes with a
+// bitmap for ratio 1, made from its vector source when the program was built,
+// and keeps that source for every other ratio: the first time it is drawn at
+// such a ratio it is rendered for it, and the result is kept for every later
+// draw at that ratio. Nothing else changes once it is made, so one object can
+// be shown by several controls at once.
 class Drawing {
  public:
-  // Reads a drawing from its source text; an unreadable source gives nothing.
-  static std::unique_ptr<Drawing> FromSource(const QByteArray& source);
-  ~Drawing();
-  Drawing(const Drawing&) = delete;
-  Drawing& operator=(const Drawing&) = delete;
+  // A drawing from its bitmap for ratio 1 and its SVG source text; a null
+  // bitmap gives nothing. Without a readable source the bitmap is drawn at
+  // every ratio.
+  static std::unique_ptr<Drawing> FromFiles(QImage atRatioOne, const QByteArray& source);
 
   // The size in window coordinates.
   QSize Size() const { return size_; }
@@ -36,8 +36,8 @@ class Drawing {
   // rendered for the device pixels the painter paints on.
   void Draw(QPainter& painter, QPoint at) const;
 
-  // The drawing rendered for a device pixel ratio, on white: Size() times the
-  // ratio in device pixels (rounded up), carrying that ratio.
+  // The drawing for a device pixel ratio, on white: Size() times the ratio in
+  // device pixels (rounded up), carrying that ratio.
   const QPixmap& Rendered(double ratio) const;
 
   // The device pixel ratio a painter paints at: what one unit of its
@@ -45,9 +45,9 @@ class Drawing {
   static double RatioOf(const QPainter& painter);
 
  private:
-  Drawing(std::unique_ptr<QSvgRenderer> renderer, QSize size);
+  Drawing(QImage atRatioOne, const QByteArray& source);
 
-  std::unique_ptr<QSvgRenderer> renderer_;
+  QByteArray source_;
   QSize size_;
   mutable std::map<double, QPixmap> rendered_;  // by device pixel ratio
 };
@@ -59,8 +59,8 @@ using Picture = std::shared_ptr<const Drawing>;
 using PictureGetter = Picture (*)();
 
 // Opens the named picture among the application resources. The names end in
-// ".jpg"; the drawing is kept as the SVG source of the same stem. A missing
-// or unreadable file gives an empty picture.
+// ".jpg"; the picture is the bitmap (".png") and SVG source (".svg") of the
+// same stem. A missing or unreadable bitmap gives an empty picture.
 Picture OpenFromApp(const std::string& fileName);
 
 // Counts how many times OpenFromApp has been called, for checking that
