@@ -1,7 +1,6 @@
 // Pictures stay sharp on screens of any pixel ratio: every picture, drawn by
 // the control that shows it, is its SVG source rendered directly at the
 // screen's ratio, never a bitmap of another ratio scaled to fit.
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
