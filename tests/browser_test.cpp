@@ -265,7 +265,7 @@ TEST_F(BrowserTest, EveryTopicIconIsAPicture) {
     ClickCategory(topic.category);
     ClickTopic(topic.row);
     ASSERT_NE(Icon(), nullptr) << "no picture file for " << topic.icon;
-    EXPECT_FALSE(Icon()->isNull());
+    EXPECT_FALSE(Icon()->Size().isEmpty());
   }
 }
 

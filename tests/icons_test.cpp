@@ -39,9 +39,9 @@ TEST(TopicIcons, EveryTopicHasADrawingOfTheCanvasSize) {
   ASSERT_EQ(icons.size(), 42u);
   for (const Icon& icon : icons) {
     ASSERT_TRUE(icon.picture) << icon.label << " has no picture";
-    EXPECT_EQ(icon.picture->width(), 132) << icon.label;
-    EXPECT_EQ(icon.picture->height(), 128) << icon.label;
-    EXPECT_GT(DistinctColours(icon.picture->toImage()), 12) << icon.label << " looks blank";
+    EXPECT_EQ(icon.picture->Width(), 132) << icon.label;
+    EXPECT_EQ(icon.picture->Height(), 128) << icon.label;
+    EXPECT_GT(DistinctColours(icon.picture->Rendered(1).toImage()), 12) << icon.label << " looks blank";
   }
 }
 
@@ -49,7 +49,7 @@ TEST(TopicIcons, NoTwoTopicsShareADrawing) {
   std::set<QByteArray> seen;
   for (const Icon& icon : AllIcons()) {
     ASSERT_TRUE(icon.picture) << icon.label;
-    QImage image = icon.picture->toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = icon.picture->Rendered(1).toImage().convertToFormat(QImage::Format_RGB32);
     QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     EXPECT_TRUE(seen.insert(bytes).second) << icon.label << " repeats another icon";
   }
@@ -69,7 +69,7 @@ TEST(TopicIcons, ContactSheet) {
   for (size_t i = 0; i < icons.size(); ++i) {
     const int x = static_cast<int>(i % columns) * cellWidth;
     const int y = static_cast<int>(i / columns) * cellHeight;
-    if (icons[i].picture) painter.drawPixmap(x + (cellWidth - 132) / 2, y + 4, *icons[i].picture);
+    if (icons[i].picture) icons[i].picture->Draw(painter, QPoint(x + (cellWidth - 132) / 2, y + 4));
     painter.drawText(QRect(x + 2, y + 134, cellWidth - 4, 24), Qt::AlignCenter | Qt::TextWordWrap,
                      QString::fromStdString(icons[i].label));
   }

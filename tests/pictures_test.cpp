@@ -1,5 +1,6 @@
 // The picture catalogue: its names and file names, loading each picture once
 // and sharing it, and trying again while a file is missing.
+#include <QPixmap>
 #include <QtCore/qglobal.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "browser/mainscreen.h"
 #include "shell/pictures.h"
 #include "tests/harness.h"
+#include "topics/topics.h"
 
 // The picture files are embedded as the resource set "pictures"; taking it
 // away makes every file missing, as a broken installation would.
@@ -78,7 +80,7 @@ TEST_F(PictureTest, AGetterLoadsItsFileOnceAndSharesThePicture) {
   const plat::Picture first = pictures::coneicon();
   const plat::Picture second = pictures::coneicon();
   ASSERT_NE(first, nullptr);
-  EXPECT_FALSE(first->isNull());
+  EXPECT_EQ(first->Size(), QSize(132, 128));
   EXPECT_EQ(first.get(), second.get());
   EXPECT_EQ(OpenedSince(before), 1);
 
@@ -86,6 +88,35 @@ TEST_F(PictureTest, AGetterLoadsItsFileOnceAndSharesThePicture) {
   const plat::Picture other = pictures::cylindericon();
   EXPECT_NE(other.get(), first.get());
   EXPECT_EQ(OpenedSince(before), 2);
+}
+
+// The windows drawn on a screen of the given pixel ratio, as a repaint does.
+void DrawAt(const std::vector<plat::Window*>& windows, double ratio) {
+  for (plat::Window* window : windows) {
+    QPixmap pixmap(window->size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    window->render(&pixmap);
+  }
+}
+
+// sin1, cos1 and tan1 show one figure picture. Drawing them on screens of
+// both ratios, in turn and again, renders that one object for each ratio: no
+// file is opened again and no window gets an object of its own.
+TEST_F(PictureTest, DrawingAtEachRatioKeepsOneSharedPictureLoadedOnce) {
+  StartApplication();
+  const int before = plat::PictureOpenCount();
+  const std::vector<plat::Window*> windows = {&win::sin1(), &win::cos1(), &win::tan1()};
+  EXPECT_EQ(OpenedSince(before), 4);  // the shared figure and three formula sheets
+  const plat::Picture figure = pictures::sincostanimage();
+  ASSERT_NE(figure, nullptr);
+  for (double ratio : {1.0, 2.0, 1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    DrawAt(windows, ratio);
+    for (plat::Window* window : windows)
+      EXPECT_EQ(window->Ctl<plat::Canvas>("Canvas1").Backdrop(), figure) << window->ClassName();
+    EXPECT_EQ(pictures::sincostanimage(), figure);
+    EXPECT_EQ(OpenedSince(before), 4);
+  }
 }
 
 TEST_F(PictureTest, AGetterWhoseFileIsMissingGivesNothingAndTriesAgain) {

@@ -294,8 +294,8 @@ TEST_F(DiagramWindows, EachShowsItsPictureAndAnswersOnlyCloseAndAbout) {
     const plat::ImageWell& well = diagram.Ctl<plat::ImageWell>("ImageWell1");
     EXPECT_EQ(QRect(well.Left(), well.Top(), well.Width(), well.Height()),
               QRect(c.left, c.top, c.wellWidth, c.wellHeight));
-    ASSERT_TRUE(well.Image() && !well.Image()->isNull());
-    EXPECT_EQ(well.Image()->deviceIndependentSize().toSize(), QSize(c.wellWidth, c.wellHeight));
+    ASSERT_TRUE(well.Image());
+    EXPECT_EQ(well.Image()->Size(), QSize(c.wellWidth, c.wellHeight));
     SavePicture(diagram, c.className);
 
     plat::PrepareMenus();

@@ -131,11 +131,10 @@ class PictureView : public QWidget {
       painter.setPen(palette().color(QPalette::Mid));
       painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (!picture || picture->isNull()) return;
-    const QSize size = picture->deviceIndependentSize().toSize();
+    if (!picture) return;
     QPoint at(0, 0);
-    if (centred_) at = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2);
-    painter.drawPixmap(at, *picture);
+    if (centred_) at = QPoint((width() - picture->Width()) / 2, (height() - picture->Height()) / 2);
+    picture->Draw(painter, at);
   }
 
  private:

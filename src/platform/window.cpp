@@ -55,9 +55,9 @@ class ContentArea : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (!backdrop || backdrop->isNull()) return;
+    if (!backdrop) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, *backdrop);
+    backdrop->Draw(painter, QPoint(0, 0));
   }
 };
 

@@ -1,5 +1,6 @@
-// Renders one SVG drawing to a JPEG file at the drawing's own size, on white.
-// Used by the build to turn resources/pictures/*.svg into the named picture files.
+// Renders one SVG drawing to a PNG file at the drawing's own size, on white.
+// Used by the build to give each picture of resources/pictures/ its bitmap for
+// screens of ratio 1, which then need neither the SVG renderer nor fonts.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,12 +17,12 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   QGuiApplication app(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: svg2jpg input.svg output.jpg\n");
+    std::fprintf(stderr, "usage: svg2png input.svg output.png\n");
     return 2;
   }
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
   if (!renderer.isValid()) {
-    std::fprintf(stderr, "svg2jpg: cannot read %s\n", argv[1]);
+    std::fprintf(stderr, "svg2png: cannot read %s\n", argv[1]);
     return 1;
   }
   QSize size = renderer.defaultSize();
@@ -34,8 +35,8 @@ int main(int argc, char** argv) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
   }
-  if (!image.save(QString::fromLocal8Bit(argv[2]), "JPG", 92)) {
-    std::fprintf(stderr, "svg2jpg: cannot write %s\n", argv[2]);
+  if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    std::fprintf(stderr, "svg2png: cannot write %s\n", argv[2]);
     return 1;
   }
   return 0;
