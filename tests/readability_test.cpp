@@ -179,8 +179,12 @@ TEST_F(FieldFitting, APastedLongTextShowsWithinASecond) {
   radius.edit()->repaint();
   radius.SetText(std::string(100000, '8'));
   radius.edit()->repaint();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   EXPECT_EQ(radius.ShownText().substr(0, 3), "888");
+  // A build with address checking runs many times slower: there only what is
+  // shown is checked, not how fast.
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+#endif
 }
 
 // Tab selects the whole text; a click puts the cursor where it lands; focus
