@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include "platform/application.h"
 #include "platform/menu.h"
@@ -163,6 +165,11 @@ int main(int argc, char** argv) {
   // ("offscreen:configfile=..."); any other platform is replaced.
   if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen")))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt wants a private runtime folder; a build or test run as root often has
+  // none, and Qt would say so each time the tests are listed.
+  QTemporaryDir runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   QApplication app(argc, argv);
   plat::InitialiseToolkit();
   ::testing::InitGoogleTest(&argc, argv);
