@@ -57,6 +57,8 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"8.100051840331778e-07", "8.1e-07", "8.1e-07"},
       {"8.100051840331778e-07", "8.10005e-07", "8.10005e-07"},
       {"12.566370612047608 square units", "12.566 square units", "12.566 square units"},
+      // No room for the number beside its unit word: the number, then "…".
+      {"78.53981633974483 square units", "78.54 \u2026", "78.54 \u2026"},
       {"4.7291686270234107e+24 cubic feet", "4.7e+24 cubic feet", "4.7e+24 cubic feet"},
       {"0.0000123456789", "0.000012", "0.000012"},
       // No digit but zeros would fit: exponent form, as for whole-number

@@ -50,6 +50,14 @@ size_t NumberLength(const std::string& text) {
 std::string ShownProblem(const std::string& shown, const std::string& exact) {
   if (shown == exact) return {};
   const size_t exactNumber = NumberLength(exact);
+  // A unit word that left the number no room gives way to " …" after the
+  // number, which is then held to the rules of a number with its unit word.
+  const std::string unitMark = " " + kEllipsis;
+  if (exactNumber > 0 && exactNumber < exact.size() && EndsWith(shown, unitMark)) {
+    const std::string number = shown.substr(0, shown.size() - unitMark.size());
+    if (!number.empty() && NumberLength(number) == number.size())
+      return ShownProblem(number + exact.substr(exactNumber), exact);
+  }
   if (EndsWith(shown, kEllipsis)) {
     const std::string head = shown.substr(0, shown.size() - kEllipsis.size());
     if (exact.compare(0, head.size(), head) != 0) return "is cut to a text that is not its start";
@@ -198,6 +206,9 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
   EXPECT_EQ(ShownProblem("4.73e+24", "4.7291686270234107e+24"), "");
   EXPECT_EQ(ShownProblem("12.566 square units", "12.566370612047608 square units"), "");
   EXPECT_EQ(ShownProblem("Two Secants\xe2\x80\xa6", "Two Secants Intersect Outside the Circle"), "");
+  EXPECT_EQ(ShownProblem("78.54 \xe2\x80\xa6", "78.53981633974483 square units"), "");
+  EXPECT_NE(ShownProblem("78.6 \xe2\x80\xa6", "78.53981633974483 square units"), "");
+  EXPECT_NE(ShownProblem("8.1 \xe2\x80\xa6", "8.100051840331778e-07 square units"), "");
   EXPECT_NE(ShownProblem("-411\xe2\x80\xa6", "-41150.929666666666"), "");
   EXPECT_NE(ShownProblem("8.100051840331778e", "8.100051840331778e-07"), "");
   EXPECT_NE(ShownProblem("4.7291686270234107e+2", "4.7291686270234107e+24"), "");

@@ -172,9 +172,19 @@ FittedText FitText(const QString& text, int width, const QFont& font) {
   const Face& face = faces.smaller;
   if (const int length = NumberLength(text); length > 0) {
     const QString unit = text.mid(length);
+    const std::string number = text.left(length).toStdString();
     const qreal room = width - (unit.isEmpty() ? 0 : face.Width(unit));
-    const std::string rounded = room > 0 ? RoundedToFit(text.left(length).toStdString(), room, face) : std::string();
+    std::string rounded = room > 0 ? RoundedToFit(number, room, face) : std::string();
     if (!rounded.empty()) return {QString::fromStdString(rounded) + unit, true, false};
+    // A unit word that leaves the number no room at all gives way to a "…"
+    // after the number: the number is what the user reads, the label beside
+    // such a field names the unit, and the tooltip gives the whole text.
+    if (!unit.isEmpty()) {
+      const QString mark = QStringLiteral(" ") + kEllipsis;
+      const qreal left = width - face.Width(mark);
+      rounded = left > 0 ? RoundedToFit(number, left, face) : std::string();
+      if (!rounded.empty()) return {QString::fromStdString(rounded) + mark, true, false};
+    }
     return {kEllipsis, true, false};
   }
   // Any other text ends in "…" where it no longer fits; a very long text is

@@ -3,7 +3,8 @@
 // fields, list cells and topic rows show it: whole in the box's own font;
 // else whole in a font a little smaller; else, for a number (with or without
 // a unit word after it), rounded to the digits that fit, its exponent and
-// unit word whole; else cut with "…". The text itself never changes.
+// unit word whole (where the unit word leaves the number no room, the number
+// then " …"); else cut with "…". The text itself never changes.
 #include <QFont>
 #include <QString>
 
