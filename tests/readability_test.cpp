@@ -174,7 +174,7 @@ TEST_F(FieldFitting, APastedLongTextShowsWithinASecond) {
   window->activateWindow();
   radius.edit()->setFocus();
   ProcessEvents();
-  const auto start = std::chrono::steady_clock::now();
+  [[maybe_unused]] const auto start = std::chrono::steady_clock::now();
   radius.edit()->insert(QString(100000, QChar('7')));
   radius.edit()->repaint();
   window->Field("cylheight").edit()->setFocus();
