@@ -202,19 +202,28 @@ INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, ShownText, ::testing::ValuesIn(C
 
 // The cases of the check itself: what reads right and what does not.
 TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
-  EXPECT_EQ(ShownProblem("-41151", "-41150.929666666666"), "");
-  EXPECT_EQ(ShownProblem("4.73e+24", "4.7291686270234107e+24"), "");
-  EXPECT_EQ(ShownProblem("12.566 square units", "12.566370612047608 square units"), "");
-  EXPECT_EQ(ShownProblem("Two Secants\xe2\x80\xa6", "Two Secants Intersect Outside the Circle"), "");
-  EXPECT_EQ(ShownProblem("78.54 \xe2\x80\xa6", "78.53981633974483 square units"), "");
-  EXPECT_NE(ShownProblem("78.6 \xe2\x80\xa6", "78.53981633974483 square units"), "");
-  EXPECT_NE(ShownProblem("8.1 \xe2\x80\xa6", "8.100051840331778e-07 square units"), "");
-  EXPECT_NE(ShownProblem("-411\xe2\x80\xa6", "-41150.929666666666"), "");
-  EXPECT_NE(ShownProblem("8.100051840331778e", "8.100051840331778e-07"), "");
-  EXPECT_NE(ShownProblem("4.7291686270234107e+2", "4.7291686270234107e+24"), "");
-  EXPECT_NE(ShownProblem("12.566 square un", "12.566370612047608 square units"), "");
-  EXPECT_NE(ShownProblem("12.567", "12.566370612047608"), "");
-  EXPECT_NE(ShownProblem("8.1", "8.100051840331778e-07"), "");
+  struct Case {
+    const char* shown;
+    const char* exact;
+    bool readsRight;
+  };
+  const Case cases[] = {
+      {"-41151", "-41150.929666666666", true},
+      {"4.73e+24", "4.7291686270234107e+24", true},
+      {"12.566 square units", "12.566370612047608 square units", true},
+      {"Two Secants\xe2\x80\xa6", "Two Secants Intersect Outside the Circle", true},
+      {"78.54 \xe2\x80\xa6", "78.53981633974483 square units", true},
+      {"78.6 \xe2\x80\xa6", "78.53981633974483 square units", false},
+      {"8.1 \xe2\x80\xa6", "8.100051840331778e-07 square units", false},
+      {"-411\xe2\x80\xa6", "-41150.929666666666", false},
+      {"8.100051840331778e", "8.100051840331778e-07", false},
+      {"4.7291686270234107e+2", "4.7291686270234107e+24", false},
+      {"12.566 square un", "12.566370612047608 square units", false},
+      {"12.567", "12.566370612047608", false},
+      {"8.1", "8.100051840331778e-07", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ShownProblem(c.shown, c.exact).empty(), c.readsRight) << "\"" << c.shown << "\" for " << c.exact;
 }
 
 class ExportShown : public OrvaneTest {};

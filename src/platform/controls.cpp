@@ -808,8 +808,9 @@ Listbox::Listbox(Window& w, std::string name)
 // the widest texts do not all fit, the last column (the values) gives up room
 // while it keeps at least a quarter of the list, else the widest columns do,
 // so that the shape names keep their texts whole and long values show as
-// FitText decides, with the whole text in the cell's tooltip. Each column's widest text is kept as cells are set,
-// so that a long list is not measured again each time.
+// FitText decides, with the whole text in the cell's tooltip. Each column's
+// widest text is kept as cells are set, so that a long list is not measured
+// again each time.
 int Listbox::Needed(const QString& text) const {
   const QTableWidget* t = table();
   // The text, to the next whole pixel, the cell's margins and a grid line.
