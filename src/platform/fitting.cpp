@@ -162,11 +162,11 @@ const QFont& FittingFont(const QFont& font, bool smaller) {
   return smaller ? faces.smaller.font : faces.design.font;
 }
 
-FittedText FitText(const QString& text, int width, const QFont& font) {
+FittedText FitText(const QString& text, int width, const QFont& font, bool smallerOnly) {
   const Faces& faces = FacesFor(font);
   const bool tooLong = text.size() > LongestMeasured(width);
   if (!tooLong) {
-    if (faces.design.Width(text) <= width) return {text, false, true};
+    if (!smallerOnly && faces.design.Width(text) <= width) return {text, false, true};
     if (faces.smaller.Width(text) <= width) return {text, true, true};
   }
   const Face& face = faces.smaller;

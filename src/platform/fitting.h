@@ -18,7 +18,10 @@ struct FittedText {
 
 // The shown form of `text` in `width` pixels for a box whose own font is
 // `font`. Costs a few width measurements whatever the length of the text.
-FittedText FitText(const QString& text, int width, const QFont& font);
+// With `smallerOnly` the box draws in the smaller font whatever its text (a
+// list column in which some row needs it), so the text is never shown in
+// `font` itself.
+FittedText FitText(const QString& text, int width, const QFont& font, bool smallerOnly = false);
 
 // The font FitText draws in: the box's own font, or the one a little smaller
 // (about a point), loaded once per font.
