@@ -172,6 +172,8 @@ TEST_F(ReflectWindow, ResultFieldsAreReadOnlyAndStepFieldsEditable) {
 
 TEST_F(ReflectWindow, KeyboardOrderAndReturn) {
   // Step Two visits the perpendicular (right) before the mirror line (left).
+  // The steps take the focus only while the procedure shows.
+  ClickControl(*reflect, "DisclosureTriangle1");
   reflect->Field("EditField8").widget()->setFocus();
   std::vector<std::string> order = {"EditField8"};
   for (int i = 0; i < 7; ++i) {

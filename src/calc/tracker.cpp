@@ -1,6 +1,8 @@
 #include "calc/tracker.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "calc/calculator.h"
 #include "platform/convert.h"
@@ -32,6 +34,17 @@ const plat::WindowDesign& Design() {
           {Kind::TextField, "EditField4", "", 151, 409, 130, 22, {}, 0, total},
       }};
   return design;
+}
+
+// Every shape name that an export writes into the lists: the name column is
+// sized for the widest of them from the start, so that no row changes what
+// it shows when a longer name arrives.
+const std::vector<std::string>& ShapeNames() {
+  static const std::vector<std::string> names = {
+      "Cone", "Cylinder", "Sphere", "Rectangular Prism", "Triangular Prism", "Trapezoidal Prism",
+      "Square Pyramid", "Rectangular Pyramid", "Frustum", "Torus", "Circle", "Rectangle", "Triangle",
+      "Trapezoid", "Regular Poygon", "Arc Sector"};
+  return names;
 }
 
 // Appends a row, centres both of its cells and scrolls the list to it.
@@ -77,5 +90,10 @@ void PlaneExport(const std::string& shape, double area) {
 }  // namespace calc
 
 namespace win {
-calc::tracker& tracker() { return plat::Implicit<calc::tracker>(); }
+calc::tracker& tracker() {
+  calc::tracker& data = plat::Implicit<calc::tracker>();
+  // Sized once for a new window; a window already sized keeps its widths.
+  for (plat::Listbox* list : {&data.ListBox1(), &data.ListBox2()}) list->SizeColumnFor(0, calc::ShapeNames());
+  return data;
+}
 }  // namespace win

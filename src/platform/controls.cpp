@@ -11,9 +11,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QStyleOptionTabWidgetFrame>
@@ -224,21 +226,26 @@ int CellRoom(const QWidget* list, int width) {
 
 // Draws list rows as usual, but a row that is not selected never shows the
 // keyboard focus frame: before the user chooses a row, none looks chosen.
-// Each cell shows its text as FitText decides for the cell's width.
+// Each cell shows its text as FitText decides for its column's room, in its
+// column's one font.
 class ListDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  ListDelegate(QObject* parent, const Listbox& list) : QStyledItemDelegate(parent), list_(list) {}
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     if (!(option->state & QStyle::State_Selected)) option->state &= ~QStyle::State_HasFocus;
-    if (option->widget && option->rect.width() > 0 && (option->features & QStyleOptionViewItem::HasDisplay)) {
-      const FittedText shown = FitText(option->text, CellRoom(option->widget, option->rect.width()), option->font);
+    if (option->features & QStyleOptionViewItem::HasDisplay) {
+      const int column = index.column();
+      const FittedText shown = FitText(option->text, list_.Room(column), option->font, list_.DrawsSmaller(column));
       option->text = shown.text;
       option->font = FittingFont(option->font, shown.smaller);
     }
   }
+
+ private:
+  const Listbox& list_;
 };
 
 }  // namespace
@@ -422,7 +429,8 @@ namespace {
 // little smaller, else a number rounded to the digits that fit or a text cut
 // with "…", the exact text then in the tooltip. The line edit's own text is
 // never changed by this; with the focus the field shows and edits it as any
-// line edit does, in its own font.
+// line edit does, in its own font, and marks each edge beyond which the text
+// runs on.
 class FittingEdit : public QLineEdit {
  public:
   explicit FittingEdit(QWidget* parent) : QLineEdit(parent) {
@@ -434,6 +442,7 @@ class FittingEdit : public QLineEdit {
     ShowTooltip();
   }
   const FittedText& shown() const { return shown_; }
+  RunOn runOn() { return hasFocus() ? RunsOn() : RunOn{}; }
 
   // Decides again how the text shows without the focus.
   void Fit() {
@@ -445,10 +454,27 @@ class FittingEdit : public QLineEdit {
   // The width the text can take inside the frame and margins.
   int AvailableWidth() const { return TextLine().width() - 1; }  // a pixel for the cursor
 
+  // A text written by the program. In the field the user is in it is
+  // selected whole, read from its start, so that typing replaces it; any
+  // other field shows it from its start, and shows it so again when the user
+  // comes back to it. The same text again changes nothing: what the user
+  // typed stays as the user left it.
+  void SetProgramText(const QString& text) {
+    if (text == this->text()) return;
+    setText(text);
+    if (hasFocus()) {
+      SelectFromStart();
+    } else {
+      setCursorPosition(0);
+      written_ = true;
+    }
+  }
+
  protected:
   void paintEvent(QPaintEvent* event) override {
     if (hasFocus() || text().isEmpty() || echoMode() != QLineEdit::Normal) {
       QLineEdit::paintEvent(event);
+      if (hasFocus()) PaintRunOnMarks();
       return;
     }
     // Drawn from the text itself, never from where the line edit last
@@ -468,20 +494,23 @@ class FittingEdit : public QLineEdit {
     const int top = line.top() + (line.height() - metrics.height() + 1) / 2;
     painter.setClipRect(line);
     painter.setFont(font);
-    const QPalette::ColorGroup group =
-        !isEnabled() ? QPalette::Disabled : (isActiveWindow() ? QPalette::Active : QPalette::Inactive);
-    painter.setPen(palette().color(group, QPalette::Text));
+    painter.setPen(palette().color(Group(), QPalette::Text));
     painter.drawText(QPoint(x, top + metrics.ascent()), shown_.text);
   }
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
-    // Tab selects the whole text and a click places the cursor where it
-    // lands; focus coming back (after a message box, say) puts the cursor
-    // after the text, where the user goes on typing.
+    // Entered from the keyboard, the whole text is selected and read from its
+    // start; a click places the cursor where it lands; focus coming back
+    // (after a message box, say) puts the cursor after the text, where the
+    // user goes on typing, unless the program wrote the text meanwhile.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason &&
-        reason != Qt::MouseFocusReason)
+    const bool entered =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (entered || (written_ && reason != Qt::MouseFocusReason))
+      SelectFromStart();
+    else if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
       end(false);
+    written_ = false;
     // The line edit finds the clicked character by where it last drew its
     // text: it draws now, from the first character, before the click lands.
     if (reason == Qt::MouseFocusReason) repaint();
@@ -504,14 +533,91 @@ class FittingEdit : public QLineEdit {
   }
 
  private:
-  // Where the line edit draws its line of text: inside the frame, two pixels
-  // in from each side.
-  QRect TextLine() const {
+  QPalette::ColorGroup Group() const {
+    return !isEnabled() ? QPalette::Disabled : (isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+  }
+
+  // The whole text selected, the cursor at its first character.
+  void SelectFromStart() { setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size())); }
+
+  // The box inside the frame and text margins where the line edit draws and
+  // clips its text.
+  QRect TextArea() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect contents =
-        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
-    return contents.adjusted(2, 1, -2, -1);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+  }
+  // Where the line edit draws its line of text: inside the text area, two
+  // pixels in from each side.
+  QRect TextLine() const { return TextArea().adjusted(2, 1, -2, -1); }
+
+  // Which edges the text runs on beyond, as the line edit has scrolled it.
+  // The line edit does not tell how far it has scrolled; where its nearest
+  // cursor positions lie near each edge tells it, at the cost of measuring
+  // the first and last characters only.
+  RunOn RunsOn() {
+    const QString& t = text();
+    if (t.isEmpty() || echoMode() != QLineEdit::Normal) return {};
+    const QRect line = TextLine();
+    const int y = line.center().y();
+    const QFontMetricsF metrics(font());
+    const int n = static_cast<int>(t.size());
+    // Scrolled by even a pixel, the first character's middle lies left of
+    // where it is when not scrolled: the nearest cursor position there moves
+    // past the first character.
+    const qreal first = metrics.horizontalAdvance(t.front());
+    const int left = line.left() + static_cast<int>(std::ceil(first / 2)) - 1;
+    // The nearest cursor position half the last character in from the right
+    // edge is the end only while the text ends at that edge or before it.
+    const qreal last = metrics.horizontalAdvance(t.back());
+    const int right = line.left() + line.width() - static_cast<int>(std::floor(last / 2));
+    return {cursorPositionAt(QPoint(left, y)) > 0, cursorPositionAt(QPoint(right, y)) < n};
+  }
+
+  // Over each edge the text runs on beyond: the text fades out and a "…"
+  // stands at the edge, in the colours of what lies under it (selected or
+  // not). A cursor under a mark is drawn again over it.
+  void PaintRunOnMarks() {
+    const RunOn runOn = RunsOn();
+    if (!runOn.left && !runOn.right) return;
+    const QString ellipsis = QStringLiteral("\u2026");
+    const QRect area = TextArea();
+    const QRect line = TextLine();
+    const QFontMetrics metrics(font());
+    const int dots = metrics.horizontalAdvance(ellipsis);
+    constexpr int kFade = 8;
+    const int y = line.center().y();
+    QPainter painter(this);
+    painter.setClipRect(area);
+    painter.setFont(font());
+    const QPalette::ColorGroup group = Group();
+    auto paint = [&](bool atLeft) {
+      const int edgeX = atLeft ? area.left() : area.right();
+      const int at = cursorPositionAt(QPoint(atLeft ? line.left() : line.left() + line.width(), y));
+      const bool selected = hasSelectedText() && selectionStart() <= at && at <= selectionEnd();
+      const QColor under = palette().color(group, selected ? QPalette::Highlight : QPalette::Base);
+      const QColor ink = palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+      const QRect solid = atLeft ? QRect(area.left(), area.top(), dots + 2, area.height())
+                                 : QRect(area.right() - dots - 1, area.top(), dots + 2, area.height());
+      const QRect fade = atLeft ? QRect(solid.right() + 1, area.top(), kFade, area.height())
+                                : QRect(solid.left() - kFade, area.top(), kFade, area.height());
+      QLinearGradient gradient(fade.left(), 0, fade.right() + 1, 0);
+      QColor clear = under;
+      clear.setAlpha(0);
+      gradient.setColorAt(0, atLeft ? under : clear);
+      gradient.setColorAt(1, atLeft ? clear : under);
+      painter.fillRect(fade, gradient);
+      painter.fillRect(solid, under);
+      painter.setPen(ink);
+      const int x = atLeft ? edgeX + 1 : edgeX - dots;
+      const int top = line.top() + (line.height() - metrics.height() + 1) / 2;
+      painter.drawText(QPoint(x, top + metrics.ascent()), ellipsis);
+      const QRect cursor = cursorRect();
+      if (!hasSelectedText() && cursor.intersects(solid.united(fade)))
+        painter.fillRect(QRect(cursor.center().x(), cursor.top(), 1, cursor.height()), ink);
+    };
+    if (runOn.left) paint(true);
+    if (runOn.right) paint(false);
   }
 
   void ShowTooltip() {
@@ -522,6 +628,8 @@ class FittingEdit : public QLineEdit {
 
   QString designTooltip_;
   FittedText shown_;
+  // The program wrote the text since the field last had the focus.
+  bool written_ = false;
 };
 
 }  // namespace
@@ -542,12 +650,8 @@ TextField::TextField(Window& w, std::string name)
 }
 QLineEdit* TextField::edit() const { return static_cast<QLineEdit*>(widget()); }
 std::string TextField::Text() const { return S(edit()->text()); }
-void TextField::SetText(const std::string& text) {
-  edit()->setText(Q(text));
-  // The field with the focus keeps the cursor after the text, where the
-  // user goes on typing; any other is ready to be seen from its start.
-  if (!edit()->hasFocus()) edit()->setCursorPosition(0);
-}
+void TextField::SetText(const std::string& text) { static_cast<FittingEdit*>(edit())->SetProgramText(Q(text)); }
+RunOn TextField::RunsOn() const { return static_cast<FittingEdit*>(edit())->runOn(); }
 std::string TextField::ShownText() const { return S(static_cast<FittingEdit*>(edit())->shown().text); }
 bool TextField::ShowsWholeText() const { return static_cast<FittingEdit*>(edit())->shown().exact; }
 bool TextField::ReadOnly() const { return edit()->isReadOnly(); }
@@ -779,8 +883,29 @@ Listbox::Listbox(Window& w, std::string name)
   t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   t->setWordWrap(false);
-  t->setItemDelegate(new ListDelegate(t));
+  t->setItemDelegate(new ListDelegate(t, *this));
+  // A disabled list is a display the user reads but cannot choose from (the
+  // right-triangle solver's formulas): it is drawn in the colours of an
+  // enabled one, not greyed out.
+  QPalette palette = t->palette();
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::Window, QPalette::WindowText,
+                                   QPalette::AlternateBase})
+    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+  t->setPalette(palette);
   QObject::connect(t, &QTableWidget::itemSelectionChanged, t, [this] { Raise("Change"); });
+  // In a list with no row chosen the first arrow key chooses the first row
+  // (Down) or the last (Up), as a click on it would.
+  new Watcher(t, [this](QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Down && key->key() != Qt::Key_Up) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || ListIndex() >= 0 || ListCount() == 0)
+      return false;
+    const int row = key->key() == Qt::Key_Down ? 0 : ListCount() - 1;
+    table()->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table()->scrollToItem(table()->item(row, 0));
+    return true;
+  });
   new Watcher(t->viewport(), [this](QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && HasHandler("CellClick")) {
       auto* mouse = static_cast<QMouseEvent*>(event);
@@ -804,21 +929,11 @@ Listbox::Listbox(Window& w, std::string name)
   });
 }
 
-// Columns share the list's width, and the list never scrolls sideways: when
-// the widest texts do not all fit, the last column (the values) gives up room
-// while it keeps at least a quarter of the list, else the widest columns do,
-// so that the shape names keep their texts whole and long values show as
-// FitText decides, with the whole text in the cell's tooltip. Each column's
-// widest text is kept as cells are set, so that a long list is not measured
-// again each time.
-int Listbox::Needed(const QString& text) const {
-  const QTableWidget* t = table();
-  // The text, to the next whole pixel, the cell's margins and a grid line.
-  return static_cast<int>(std::ceil(QFontMetricsF(t->font()).horizontalAdvance(text))) - CellRoom(t, 0) +
-         (t->showGrid() ? 1 : 0);
+// A text's width in the list's font, to the next whole pixel.
+int Listbox::TextWidth(const QString& text) const {
+  return static_cast<int>(std::ceil(QFontMetricsF(table()->font()).horizontalAdvance(text)));
 }
 
-// The width a cell's text can take in the column.
 int Listbox::Room(int column) const {
   const QTableWidget* t = table();
   // A cell is drawn a pixel narrower than its column where a grid line shows.
@@ -826,10 +941,15 @@ int Listbox::Room(int column) const {
   return CellRoom(t, width - (t->showGrid() ? 1 : 0));
 }
 
+bool Listbox::DrawsSmaller(int column) const {
+  return column >= 0 && column < static_cast<int>(widest_.size()) && widest_[column] > Room(column);
+}
+
 void Listbox::UpdateTip(int row, int column) {
   QTableWidgetItem* item = table()->item(row, column);
   if (!item) return;
-  const QString tip = FitText(item->text(), Room(column), table()->font()).exact ? QString() : item->text();
+  const bool whole = FitText(item->text(), Room(column), table()->font(), DrawsSmaller(column)).exact;
+  const QString tip = whole ? QString() : item->text();
   if (item->toolTip() != tip) item->setToolTip(tip);
 }
 
@@ -837,72 +957,85 @@ void Listbox::Measure(int row, int column) {
   QTableWidgetItem* item = table()->item(row, column);
   if (!item) return;
   if (static_cast<int>(widest_.size()) < table()->columnCount()) widest_.resize(table()->columnCount(), 0);
-  // A text too long to show whole counts as wide as the list, unmeasured.
+  // A text too long to show whole counts as wider than the list, unmeasured.
   const QString& text = item->text();
-  const int needed = text.size() > 2 * table()->viewport()->width() ? table()->viewport()->width() : Needed(text);
-  widest_[column] = std::max(widest_[column], needed);
+  const int width = text.size() > 2 * table()->viewport()->width() ? 4 * table()->viewport()->width() + 8
+                                                                    : TextWidth(text);
+  const bool smaller = DrawsSmaller(column);
+  widest_[column] = std::max(widest_[column], width);
   UpdateTip(row, column);
+  // A row that needs the smaller font turns its whole column to it.
+  if (DrawsSmaller(column) != smaller) table()->viewport()->update();
 }
 
+// Columns share the list's width, less room kept for the vertical scroll bar
+// whether it shows or not, and the list never scrolls sideways: a column
+// sized once keeps its width, and the others share the rest. Cells show
+// their texts as FitText decides, with the whole text in the cell's tooltip
+// where it does not show whole.
 void Listbox::FitColumns() {
   QTableWidget* t = table();
   const int columns = t->columnCount();
-  const int available = t->viewport()->width();
   if (columns == 1) return;
-  std::vector<int> widths = widest_;
-  widths.resize(columns, 0);
-  int total = 0;
-  for (int w : widths) total += w;
-  const int even = available / columns;
-  if (std::all_of(widths.begin(), widths.end(), [&](int w) { return w <= even; })) {
-    for (int c = 0; c < columns; ++c) widths[c] = c + 1 < columns ? even : available - even * (columns - 1);
-  } else if (total <= available) {
-    const int extra = available - total;
-    for (int c = 0; c < columns; ++c) widths[c] += extra / columns + (c + 1 == columns ? extra % columns : 0);
-  } else if (total - widths[columns - 1] <= available - available / 4) {
-    // The last column (the values) gives up room: the others keep their
-    // widest texts whole.
-    widths[columns - 1] = available - (total - widths[columns - 1]);
-  } else {
-    // The widest columns are capped at the width that makes all fit.
-    std::vector<int> sorted = widths;
-    std::sort(sorted.begin(), sorted.end());
-    int remaining = available;
-    int cap = 0;
-    for (int i = 0; i < columns; ++i) {
-      const int sharing = columns - i;
-      if (sorted[i] * sharing >= remaining) {
-        cap = std::max(remaining / sharing, 0);
-        break;
-      }
-      remaining -= sorted[i];
-    }
-    int used = 0;
-    for (int& w : widths) used += (w = std::min(w, cap));
-    for (int c = columns - 1; c >= 0; --c)
-      if (widths[c] == cap) {
-        widths[c] += available - used;
-        break;
-      }
+  const int available =
+      std::max(t->maximumViewportSize().width() - t->verticalScrollBar()->sizeHint().width(), columns);
+  std::vector<int> widths(columns, 0);
+  int sizedTotal = 0, shared = 0;
+  for (int c = 0; c < columns; ++c) {
+    const int sized = c < static_cast<int>(sized_.size()) ? sized_[c] : 0;
+    widths[c] = sized;
+    sizedTotal += sized;
+    if (sized == 0) ++shared;
   }
+  // The columns sized once leave the others at least a quarter of the list.
+  const int most = shared > 0 ? available - available / 4 : available;
+  if (sizedTotal > most) {
+    for (int& w : widths) w = static_cast<int>(static_cast<long long>(w) * most / sizedTotal);
+    sizedTotal = 0;
+    for (int w : widths) sizedTotal += w;
+  }
+  const int rest = available - sizedTotal;
+  int last = -1;
+  for (int c = 0; c < columns; ++c)
+    if (widths[c] == 0) {
+      widths[c] = shared > 0 ? rest / shared : 0;
+      last = c;
+    }
+  if (last >= 0) widths[last] += rest - (rest / shared) * shared;
+  bool changed = false;
   for (int c = 0; c < columns; ++c)
     if (t->columnWidth(c) != widths[c]) {
       t->setColumnWidth(c, widths[c]);
-      for (int row = 0; row < t->rowCount(); ++row) UpdateTip(row, c);
+      changed = true;
     }
+  if (!changed) return;
+  for (int row = 0; row < t->rowCount(); ++row)
+    for (int c = 0; c < columns; ++c) UpdateTip(row, c);
+  t->viewport()->update();
+}
+
+void Listbox::SizeColumnFor(int column, const std::vector<std::string>& texts) {
+  if (column < 0 || column >= ColumnCount()) return;
+  if (static_cast<int>(sized_.size()) < ColumnCount()) sized_.resize(ColumnCount(), 0);
+  int widest = 0;
+  for (const std::string& text : texts) widest = std::max(widest, TextWidth(Q(text)));
+  // The text, the cell's margins and a grid line.
+  sized_[column] = widest - CellRoom(table(), 0) + (table()->showGrid() ? 1 : 0);
+  FitColumns();
 }
 
 // Measures every cell again (the list's width or font changed).
 void Listbox::RefitAll() {
   widest_.assign(table()->columnCount(), 0);
+  FitColumns();
   for (int row = 0; row < table()->rowCount(); ++row)
     for (int column = 0; column < table()->columnCount(); ++column) Measure(row, column);
-  FitColumns();
+  table()->viewport()->update();
 }
 std::string Listbox::ShownCell(int row, int column) const {
   QTableWidgetItem* item = table()->item(row, column);
   if (!item) return {};
-  return S(FitText(item->text(), Room(column), table()->font()).text);
+  return S(FitText(item->text(), Room(column), table()->font(), DrawsSmaller(column)).text);
 }
 void Listbox::ShowRow(int row) {
   QTableWidgetItem* item = table()->item(row, 0);
@@ -926,7 +1059,6 @@ void Listbox::AddRow(const std::string& firstCell) {
   for (int c = 0; c < table()->columnCount(); ++c) table()->setItem(row, c, new QTableWidgetItem());
   table()->item(row, 0)->setText(Q(firstCell));
   Measure(row, 0);
-  FitColumns();
 }
 void Listbox::DeleteAllRows() {
   table()->setRowCount(0);
@@ -939,8 +1071,8 @@ int Listbox::ListIndex() const {
 void Listbox::SetListIndex(int row) {
   if (row < 0 || row >= ListCount())
     table()->clearSelection();
-  else
-    table()->selectRow(row);
+  else  // the row alone, whatever keys the user holds down
+    table()->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 bool Listbox::Selected(int row) const {
   if (row < 0 || row >= ListCount()) return false;
@@ -956,7 +1088,6 @@ void Listbox::SetCell(int row, int column, const std::string& text) {
                             " is outside list " + Name());
   table()->item(row, column)->setText(Q(text));
   Measure(row, column);
-  FitColumns();
 }
 void Listbox::SetCellAlignment(int row, int column, int alignment) {
   if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount())

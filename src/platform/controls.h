@@ -115,6 +115,12 @@ class Label : public Control {
   QLabel* label() const;
 };
 
+// The edges of a field's line of text beyond which its text runs on.
+struct RunOn {
+  bool left = false;
+  bool right = false;
+};
+
 class TextField : public Control {
  public:
   static constexpr Kind kKind = Kind::TextField;
@@ -127,6 +133,10 @@ class TextField : public Control {
   std::string ShownText() const;
   // Whether ShownText is the whole text.
   bool ShowsWholeText() const;
+  // While the field has the focus, the edges beyond which its text runs on
+  // out of view, each marked with a "…" where the text fades out; none
+  // without the focus.
+  RunOn RunsOn() const;
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
   bool SetProperty(const std::string& name, const Value& value) override;
@@ -275,17 +285,28 @@ class Listbox : public Control {
   std::string ShownCell(int row, int column) const;
   // Scrolls the list so that the row shows.
   void ShowRow(int row);
+  // Sizes a column once for the widest of `texts`, every text it may come to
+  // hold: it keeps that width whatever rows are added or removed.
+  void SizeColumnFor(int column, const std::vector<std::string>& texts);
+  // Whether every cell of the column is drawn in the smaller font: some cell
+  // of it shows whole only in that font, or not whole at all. A column is
+  // drawn in one font.
+  bool DrawsSmaller(int column) const;
+  // The width a cell's text can take in the column. A list of several
+  // columns keeps room for its vertical scroll bar whether it shows or not,
+  // so that the bar coming in changes nothing a row shows.
+  int Room(int column) const;
   bool SetProperty(const std::string& name, const Value& value) override;
   QTableWidget* table() const;
 
  private:
-  int Needed(const QString& text) const;
-  int Room(int column) const;
+  int TextWidth(const QString& text) const;
   void UpdateTip(int row, int column);
   void Measure(int row, int column);
   void FitColumns();
   void RefitAll();
-  std::vector<int> widest_;
+  std::vector<int> widest_;  // each column's widest text in the list's font
+  std::vector<int> sized_;   // each column's width set once, or 0
 };
 
 class Line : public Control {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleHints>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
@@ -200,6 +201,9 @@ void Window::Layout() {
   if (minimise) hints |= Qt::WindowMinimizeButtonHint;
   if (maximise && resizeable_) hints |= Qt::WindowMaximizeButtonHint;
   setWindowFlags((type_ == 3 ? Qt::Tool : Qt::Window) | hints);
+  // A floating window comes forward without being activated, and the user
+  // reads its tooltips while working in another window.
+  if (type_ == 3) setAttribute(Qt::WA_AlwaysShowToolTips);
   content_->setFixedSize(width, height);
   if (!resizeable_) layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -343,6 +347,59 @@ void Window::UpdateShowing() {
   }
 }
 
+bool Window::InSight(const QWidget* widget) const {
+  if (!widget || !content_->isAncestorOf(widget)) return false;
+  // The widget's box, clipped by each widget it lies in, up to the content
+  // area, whose edges are the window's.
+  QRect visible = widget->rect();
+  for (const QWidget* w = widget; w != content_; w = w->parentWidget()) {
+    visible.translate(w->pos());
+    visible &= w->parentWidget()->rect();
+    if (visible.isEmpty()) return false;
+  }
+  return true;
+}
+
+bool Window::TakesTabFocus(const QWidget* widget) const {
+  // Where the desktop lets Tab reach text fields and lists only (a setting of
+  // some desktops), the controls that take a click only are passed over too.
+  const Qt::FocusPolicy needed =
+      QGuiApplication::styleHints()->tabFocusBehavior() == Qt::TabFocusAllControls ? Qt::TabFocus : Qt::StrongFocus;
+  return widget && widget->window() == this && widget->isVisibleTo(this) && widget->isEnabled() &&
+         (widget->focusPolicy() & needed) == needed && !widget->focusProxy() && InSight(widget);
+}
+
+QWidget* Window::FirstInTabOrder() const {
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+    if (TakesTabFocus(w)) return w;
+  return nullptr;
+}
+
+bool Window::focusNextPrevChild(bool next) {
+  QWidget* start = focusWidget();
+  if (!start || !isAncestorOf(start)) start = this;
+  QWidget* w = start;
+  do {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (TakesTabFocus(w)) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  } while (w && w != start);
+  return false;
+}
+
+void Window::KeepFocusInSight(bool orNone) {
+  QWidget* focus = focusWidget();
+  if (!focus || !isAncestorOf(focus)) {
+    if (!orNone) return;
+  } else if (InSight(focus) || !content_->isAncestorOf(focus)) {
+    return;
+  }
+  // Taken as the user entering the control from the keyboard.
+  if (QWidget* first = FirstInTabOrder()) first->setFocus(Qt::TabFocusReason);
+}
+
 Control* Window::FindControl(const std::string& name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
@@ -350,6 +407,9 @@ Control* Window::FindControl(const std::string& name) const {
 
 void Window::Show() {
   if (!open_) return;
+  // Without this the window system would give the focus to the first
+  // control in creation order, in sight or not.
+  KeepFocusInSight(true);
   if (!placed_) {
     placed_ = true;
     adjustSize();
@@ -477,6 +537,8 @@ void Window::SetContentHeight(int height) {
   }
   layout()->activate();
   adjustSize();
+  // A control that the window's new bottom edge hides cannot keep the focus.
+  KeepFocusInSight(false);
 }
 
 std::string Window::Title() const { return windowTitle().toStdString(); }

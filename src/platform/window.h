@@ -80,6 +80,16 @@ class Window : public QWidget {
   // the visibility of what they lie on.
   void UpdateShowing();
 
+  // Whether some part of `widget` (a control's widget or one inside it) lies
+  // in the window's content area, where the user can see it. A control below
+  // the window's bottom edge (a closed conversion panel, say) is out of sight.
+  bool InSight(const QWidget* widget) const;
+  // Whether Tab and Shift+Tab may stop at `widget`: shown, enabled, taking
+  // the focus from the keyboard, and in sight.
+  bool TakesTabFocus(const QWidget* widget) const;
+  // The first widget in the Tab order that may take the focus, or null.
+  QWidget* FirstInTabOrder() const;
+
   // Builds the window from its design: properties, controls (picture,
   // properties, events, each control complete before the next), menu handlers;
   // then registers it as its class's implicit instance, raises Open events and
@@ -94,6 +104,9 @@ class Window : public QWidget {
   void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
 
   bool event(QEvent* event) override;
+  // Tab and Shift+Tab go to the next or previous control in creation order
+  // that the user can see; controls out of sight are passed over.
+  bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -106,6 +119,9 @@ class Window : public QWidget {
   // Moves this window beside `opener` (right, else left, else over it),
   // wholly on the screen that shows the opener.
   void PlaceBeside(const Window& opener);
+  // Gives the focus to the first control in sight when the focus lies on a
+  // control out of sight, or (`orNone`) when no control has it yet.
+  void KeepFocusInSight(bool orNone);
 
   const WindowDesign& design_;
   QWidget* content_;
