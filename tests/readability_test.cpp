@@ -57,13 +57,32 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"8.100051840331778e-07", "8.1e-07", "8.1e-07"},
       {"8.100051840331778e-07", "8.10005e-07", "8.10005e-07"},
       {"12.566370612047608 square units", "12.566 square units", "12.566 square units"},
-      // No room for the number beside its unit word: the number, then "…".
-      {"78.53981633974483 square units", "78.54 \u2026", "78.54 \u2026"},
-      {"4.7291686270234107e+24 cubic feet", "4.7e+24 cubic feet", "4.7e+24 cubic feet"},
+      {"0.30000000000000004 square units", "0.30000 square units", "0.3 square units"},  // zeros dropped count
+      // Fewer than three digits beside the unit word: three digits and the
+      // start of the unit word, at least two letters, never cut at a blank.
+      {"78.53981633974483 square units", "78.5 squ\u2026", "78.5 squ\u2026"},
+      {"78.53981633974483 square units", "78.5 square \u2026", "78.5 square\u2026"},
+      {"96 square units", "96 squa\u2026", "96 squa\u2026"},
+      {"99.96 square units", "100 squ\u2026", "100 squ\u2026"},
+      {"172378.1977155188 units", "172378 un\u2026", "172378 un\u2026"},
+      {"1.0314759741707449e-08 square units", "1.03e-08 squ\u2026", "1.03e-08 squ\u2026"},
+      {"4.7291686270234107e+24 cubic feet", "4.73e+24 cubic f\u2026", "4.73e+24 cubic f\u2026"},
+      // Not even that: the number alone, never a lone "…" after it.
+      {"78.53981633974483 square units", "78.5398", "78.5398"},
+      {"78.53981633974483 square units", "78.54 \u2026", "78.5398"},
       {"0.0000123456789", "0.000012", "0.000012"},
       // No digit but zeros would fit: exponent form, as for whole-number
       // digits that do not fit.
       {"0.0000123456789", "0.0000", "1e-05"},
+      // One digit where a second does not fit: the closer of plain and
+      // exponent form, plain on a tie.
+      {"0.0000573", "0.0001", "6e-05"},
+      {"-0.0000573", "-0.0001", "-6e-05"},
+      {"0.00012345", "0.0001", "0.0001"},
+      {"0.000001234567891234", "0.000001", "1.23e-06"},
+      // The number decides the form, not how it was typed.
+      {"1.234567891234e-03", "0.0012346", "0.0012346"},
+      {"1.2345678901234567e+05", "123456.79", "123456.79"},
       {"12345678901234567890", "1.23e+19", "1.23e+19"},
       {"-123456789.123456789", "-1.2e+08", "-1.2e+08"},
       // Not even the first digit and the exponent fit.
@@ -75,6 +94,33 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
     const plat::FittedText shown = plat::FitText(text, WidthOf(QString::fromUtf8(c.room), font), font);
     EXPECT_EQ(shown.text.toStdString(), c.shown) << c.text << " in the room of " << c.room;
     EXPECT_FALSE(shown.exact) << c.text;
+  }
+
+  // At every width a number with a unit word shows its unit word whole
+  // beside three digits or more, or cut after three digits or more and two
+  // letters or more, or not at all; never a lone "…" after the number.
+  const QFontMetricsF smallerMetrics(plat::FittingFont(font, true));
+  for (const char* text : {"78.53981633974483 square units", "172378.1977155188 units",
+                           "3.4832344494144527 cubic units", "1.0314759741707449e-08 square units"}) {
+    const QString exact = QString::fromUtf8(text);
+    const QString unit = exact.mid(exact.indexOf(' ') + 1);
+    for (int width = 1; width <= WidthOf(exact, font); ++width) {
+      const QString shown = plat::FitText(exact, width, font).text;
+      SCOPED_TRACE(std::string(text) + " in " + std::to_string(width) + " px shows " + shown.toStdString());
+      if (shown == QStringLiteral("\u2026")) continue;  // not even a digit and the exponent fit
+      EXPECT_LE(smallerMetrics.horizontalAdvance(shown), width);
+      if (!shown.contains(' ')) continue;
+      const QString number = shown.left(shown.indexOf(' '));
+      const QString mantissa = number.left(number.indexOf('e') < 0 ? number.size() : number.indexOf('e'));
+      int digits = 0;
+      for (const QChar c : mantissa) digits += c.isDigit() ? 1 : 0;
+      EXPECT_GE(digits, 3);
+      QString start = shown.mid(number.size() + 1);
+      if (start == unit) continue;
+      ASSERT_TRUE(start.endsWith(QChar(0x2026)));
+      start.chop(1);
+      EXPECT_TRUE(unit.startsWith(start) && start.size() >= 2 && !start.endsWith(' '));
+    }
   }
 
   // Whole in the box's font, or whole a little smaller.
@@ -191,7 +237,7 @@ TEST_F(FieldFitting, APastedLongTextShowsWithinASecond) {
 
 // Tab selects the whole text; a click puts the cursor where it lands; focus
 // coming back after a message box puts it after the text; a text the program
-// sets in the field with the focus leaves the cursor after it.
+// sets in the field with the focus is selected whole from its start.
 TEST_F(FieldFitting, TheCursorGoesWhereTheUserExpectsIt) {
   plat::TextField& radius = window->Field("cylradius");
   plat::TextField& height = window->Field("cylheight");
@@ -203,6 +249,7 @@ TEST_F(FieldFitting, TheCursorGoesWhereTheUserExpectsIt) {
   PressKey(*window, Qt::Key_Tab);
   ASSERT_TRUE(height.edit()->hasFocus());
   EXPECT_EQ(height.edit()->selectedText().toStdString(), "12345");
+  EXPECT_EQ(height.edit()->cursorPosition(), 0);  // the text read from its start
 
   // A click at the start of a field whose long text had scrolled to its end.
   radius.edit()->setFocus();
@@ -231,11 +278,14 @@ TEST_F(FieldFitting, TheCursorGoesWhereTheUserExpectsIt) {
   TypeKeys(radius.edit(), QStringLiteral("7"));
   EXPECT_EQ(radius.Text(), "-57");
 
-  // The program rewrites the text of the field the user is in.
+  // The program rewrites the text of the field the user is in: the text is
+  // selected whole from its start, and typing replaces it, as after "=" on a
+  // calculator.
   radius.SetText("4");
-  EXPECT_EQ(radius.edit()->cursorPosition(), 1);
+  EXPECT_EQ(radius.edit()->cursorPosition(), 0);
+  EXPECT_EQ(radius.edit()->selectedText().toStdString(), "4");
   TypeKeys(radius.edit(), QStringLiteral("2"));
-  EXPECT_EQ(radius.Text(), "42");
+  EXPECT_EQ(radius.Text(), "2");
 }
 
 class ExportReadability : public OpenCalculatorTest<solids::Cone, win::Cone> {};

@@ -1,9 +1,12 @@
 // Every calculator window with inputs that make long results in its fields
 // (seventeen-digit values, values near 1e-7 and 1e+24, long typed inputs):
 // once the focus has moved elsewhere, every field that is not empty shows
-// its exact text, or a number that agrees with it to the digits shown and
-// keeps its exponent and unit word, or a text that ends in "…"; and no glyph
-// is cut at the field's right edge. The Export Data lists likewise.
+// its exact text, or a number that agrees with it to the digits shown (in
+// exponent form below 1e-5, never one digit far right of the point), with
+// its unit word whole beside three digits or more, or three digits and the
+// start of the unit word ("78.5 squ…"), or the number alone; or a text that
+// ends in "…"; and no glyph is cut at the field's right edge. The Export
+// Data lists likewise.
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
@@ -12,6 +15,8 @@
 #include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTableWidget>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -45,33 +50,45 @@ size_t NumberLength(const std::string& text) {
   return n;
 }
 
-// What is wrong with showing `shown` for the exact text `exact`; empty when
-// nothing is.
-std::string ShownProblem(const std::string& shown, const std::string& exact) {
-  if (shown == exact) return {};
-  const size_t exactNumber = NumberLength(exact);
-  // A unit word that left the number no room gives way to " …" after the
-  // number, which is then held to the rules of a number with its unit word.
-  const std::string unitMark = " " + kEllipsis;
-  if (exactNumber > 0 && exactNumber < exact.size() && EndsWith(shown, unitMark)) {
-    const std::string number = shown.substr(0, shown.size() - unitMark.size());
-    if (!number.empty() && NumberLength(number) == number.size())
-      return ShownProblem(number + exact.substr(exactNumber), exact);
-  }
-  if (EndsWith(shown, kEllipsis)) {
-    const std::string head = shown.substr(0, shown.size() - kEllipsis.size());
-    if (exact.compare(0, head.size(), head) != 0) return "is cut to a text that is not its start";
-    // A number is rounded, never cut: "-411…" reads as another number.
-    if (exactNumber > 0 && !head.empty()) return "is a number cut off";
-    return {};
-  }
-  const size_t shownNumber = NumberLength(shown);
-  if (shownNumber == 0 || exactNumber == 0) return "is changed, and is not a number";
-  if (shown.substr(shownNumber) != exact.substr(exactNumber)) return "lost its unit word";
-  const std::string number = shown.substr(0, shownNumber);
+// The significant digits a number shows: "0.0120" three, "1.5e-07" two.
+int SignificantDigits(const std::string& number) {
+  const std::string mantissa = number.substr(0, number.find_first_of("eE"));
+  const size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string::npos) return 0;
+  return static_cast<int>(std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first), mantissa.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }));
+}
+
+// `value` correctly rounded to `digits` significant digits.
+double ToDigits(double value, int digits) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
+  return plat::Val(std::string(buffer, end));
+}
+
+// Whether a shown number keeps `digits` significant digits of `value`: it
+// shows that many, or the ones it leaves off are zeros ("0.3" for
+// 0.30000000000000004 keeps three, "96" for 96 keeps all there are).
+bool KeepsDigits(const std::string& number, double value, int digits) {
+  return SignificantDigits(number) >= digits || plat::Val(number) == ToDigits(value, digits);
+}
+
+// What is wrong with showing the number `number` for the exact number
+// `exact` (both without a unit word); empty when nothing is.
+std::string NumberProblem(const std::string& number, const std::string& exact) {
+  const double value = plat::Val(exact);
+  const double magnitude = std::fabs(value);
   const size_t e = number.find_first_of("eE");
-  if (exact.substr(0, exactNumber).find_first_of("eE") != std::string::npos && e == std::string::npos)
-    return "lost its exponent";
+  if (e == std::string::npos && value != 0) {
+    if (SignificantDigits(number) == 0) return "reads as 0";
+    // Below 1e-5 the exponent form shows more digits in less room; from
+    // 1e17 up the whole-number digits are more than plain digits may show.
+    if (magnitude < 1e-5 || magnitude >= 1e17) return "lost its exponent";
+    // One digit far to the right of the point ("0.0001" for 0.0000573)
+    // where the exponent form, narrower, shows the first digit rounded.
+    if (magnitude < 1e-3 && !KeepsDigits(number, value, 2) && plat::Val(number) != ToDigits(value, 1))
+      return "shows one digit where the exponent form is closer";
+  }
   const std::string mantissa = number.substr(0, e);
   const int exponent = e == std::string::npos ? 0 : std::atoi(number.c_str() + e + 1);
   const size_t point = mantissa.find('.');
@@ -79,11 +96,48 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
   const double lastDigit = std::pow(10.0, exponent - decimals);
   // Half a unit of the last digit shown, and the few units in the last place
   // of a double that reading both texts back may add.
-  const double value = plat::Val(exact);
   const double difference = std::fabs(plat::Val(number) - value);
-  if (difference > 0.5 * lastDigit * (1 + 1e-9) + 4 * std::numeric_limits<double>::epsilon() * std::fabs(value))
+  if (difference > 0.5 * lastDigit * (1 + 1e-9) + 4 * std::numeric_limits<double>::epsilon() * magnitude)
     return "does not agree with the exact number";
   return {};
+}
+
+// What is wrong with showing `shown` for the exact text `exact`; empty when
+// nothing is.
+std::string ShownProblem(const std::string& shown, const std::string& exact) {
+  if (shown == exact) return {};
+  const size_t exactNumber = NumberLength(exact);
+  const bool withUnit = exactNumber > 0 && exactNumber < exact.size();
+  const std::string unit = withUnit ? exact.substr(exactNumber + 1) : std::string();
+  if (EndsWith(shown, kEllipsis)) {
+    const std::string head = shown.substr(0, shown.size() - kEllipsis.size());
+    // A number with its unit word cut: "78.5 squ…", three digits or more
+    // and two letters or more of the unit word.
+    const size_t number = plat::LeadingNumberLength(head);
+    if (withUnit && number > 0 && number < head.size() && head[number] == ' ') {
+      const std::string start = head.substr(number + 1);
+      if (std::count_if(start.begin(), start.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) < 2)
+        return "is a number with a lone \xe2\x80\xa6 after it";
+      if (start.back() == ' ') return "cuts its unit word at a blank";
+      if (unit.compare(0, start.size(), start) != 0) return "is cut to a text that is not its unit word's start";
+      if (!KeepsDigits(head.substr(0, number), plat::Val(exact), 3)) return "keeps fewer than three digits";
+      return NumberProblem(head.substr(0, number), exact.substr(0, exactNumber));
+    }
+    if (exact.compare(0, head.size(), head) != 0) return "is cut to a text that is not its start";
+    // A number is rounded, never cut: "-411…" reads as another number.
+    if (exactNumber > 0 && !head.empty()) return "is a number cut off";
+    return {};
+  }
+  const size_t shownNumber = NumberLength(shown);
+  if (shownNumber == 0 || exactNumber == 0) return "is changed, and is not a number";
+  // The number alone, where its unit word gave way (the label beside the
+  // field names the unit), or with its own unit word whole.
+  const std::string number = shown.substr(0, shownNumber);
+  if (shownNumber < shown.size()) {
+    if (shown.substr(shownNumber) != exact.substr(exactNumber)) return "lost its unit word";
+    if (!KeepsDigits(number, plat::Val(exact), 3)) return "shows its whole unit word beside fewer than three digits";
+  }
+  return NumberProblem(number, exact.substr(0, exactNumber));
 }
 
 // Whether the field draws ink in the last column of its line of text: a
@@ -212,15 +266,40 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
       {"4.73e+24", "4.7291686270234107e+24", true},
       {"12.566 square units", "12.566370612047608 square units", true},
       {"Two Secants\xe2\x80\xa6", "Two Secants Intersect Outside the Circle", true},
-      {"78.54 \xe2\x80\xa6", "78.53981633974483 square units", true},
-      {"78.6 \xe2\x80\xa6", "78.53981633974483 square units", false},
-      {"8.1 \xe2\x80\xa6", "8.100051840331778e-07 square units", false},
       {"-411\xe2\x80\xa6", "-41150.929666666666", false},
       {"8.100051840331778e", "8.100051840331778e-07", false},
       {"4.7291686270234107e+2", "4.7291686270234107e+24", false},
       {"12.566 square un", "12.566370612047608 square units", false},
       {"12.567", "12.566370612047608", false},
       {"8.1", "8.100051840331778e-07", false},
+      // The unit word gives way before the number's digits: whole beside
+      // three digits or all there are, else its start after three digits.
+      {"78.5 squ\xe2\x80\xa6", "78.53981633974483 square units", true},
+      {"96 squa\xe2\x80\xa6", "96 square units", true},
+      {"78.5 square\xe2\x80\xa6", "78.53981633974483 square units", true},
+      {"1.03e-08 squ\xe2\x80\xa6", "1.0314759741707449e-08 square units", true},
+      {"0.3 square units", "0.30000000000000004 square units", true},
+      {"78.5398", "78.53981633974483 square units", true},
+      {"78.54 \xe2\x80\xa6", "78.53981633974483 square units", false},
+      {"96 \xe2\x80\xa6", "96 square units", false},
+      {"96 s\xe2\x80\xa6", "96 square units", false},
+      {"78.5 square \xe2\x80\xa6", "78.53981633974483 square units", false},
+      {"78.5 squat\xe2\x80\xa6", "78.53981633974483 square units", false},
+      {"78.6 squ\xe2\x80\xa6", "78.53981633974483 square units", false},
+      {"1e-08 squ\xe2\x80\xa6", "1.0314759741707449e-08 square units", false},
+      {"1e-08 square units", "1.0314759741707449e-08 square units", false},
+      {"2e+05 units", "172378.1977155188 units", false},
+      {"3.5 cubic units", "3.4832344494144527 cubic units", false},
+      // Two significant digits where they fit, else the closer form.
+      {"6e-05", "0.0000573", true},
+      {"0.0001", "0.00012345", true},  // as close as "1e-04"
+      {"0.3", "0.30000000000000004", true},
+      {"1.2e-06", "0.000001234567891234", true},
+      {"0.0012346", "1.234567891234e-03", true},
+      {"0.0001", "0.0000573", false},
+      {"0.000001", "0.000001234567891234", false},
+      {"0.0000", "0.0000123456789", false},
+      {"123456789012345680", "1.2345678901234568e+17", false},  // more than 17 whole digits
   };
   for (const Case& c : cases)
     EXPECT_EQ(ShownProblem(c.shown, c.exact).empty(), c.readsRight) << "\"" << c.shown << "\" for " << c.exact;

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,21 +74,44 @@ const Faces& FacesFor(const QFont& font) {
 // it is not measured whole.
 int LongestMeasured(int width) { return 2 * std::max(width, 0) + 8; }
 
+// A rounded number: its text, the significant digits it shows and the
+// double it reads as.
+struct Rounding {
+  std::string text;  // empty when nothing fits
+  int digits = 0;    // significant digits, trailing zeros dropped from the text counted
+  double value = 0;  // what the text reads as
+  bool empty() const { return text.empty(); }
+};
+
 // The number written with `decimals` digits after the point (after the first
 // digit in exponent form), correctly rounded from the double, '.' whatever
-// the locale, and trailing zeros after the point dropped.
-std::string Rounded(double value, bool exponent, int decimals) {
+// the locale, and trailing zeros after the point dropped. Those zeros still
+// count as shown digits: "0.30000" shows five even when written "0.3".
+Rounding Rounded(double value, bool exponent, int decimals) {
   char buffer[400];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                     exponent ? std::chars_format::scientific : std::chars_format::fixed, decimals);
   std::string text(buffer, result.ptr);
   const size_t end = exponent ? text.find('e') : text.size();
   std::string mantissa = text.substr(0, end);
+  Rounding rounded;
+  if (const size_t first = mantissa.find_first_of("123456789"); first != std::string::npos)
+    rounded.digits = static_cast<int>(std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first),
+                                                    mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
   if (mantissa.find('.') != std::string::npos) {
     while (mantissa.back() == '0') mantissa.pop_back();
     if (mantissa.back() == '.') mantissa.pop_back();
   }
-  return mantissa + text.substr(end);
+  rounded.text = mantissa + text.substr(end);
+  std::from_chars(rounded.text.data(), rounded.text.data() + rounded.text.size(), rounded.value);
+  return rounded;
+}
+
+// The power of ten of a number's first significant digit once rounded to
+// `digits` significant digits (99.96 to three digits is 100: 2).
+int PowerOfTen(double value, int digits) {
+  const std::string text = Rounded(value, true, digits - 1).text;
+  return std::atoi(text.c_str() + text.find('e') + 1);
 }
 
 bool HasSignificantDigit(const std::string& number) {
@@ -117,42 +141,78 @@ int NumberLength(const QString& text) {
   return n;
 }
 
-// The number rounded to the digits that fit `width` in `face`, or an empty
-// text when not even its first digit and exponent fit.
-std::string RoundedToFit(const std::string& number, qreal width, const Face& face) {
-  const double value = Val(number);
-  const bool exponentForm = number.find_first_of("eE") != std::string::npos;
-  const qreal digit = std::max<qreal>(face.Digit(), 1);
-  // Tries `decimals` digits and fewer, first by the kept advances, then by
-  // one measurement of the candidate; a handful of tries at most.
-  auto fit = [&](bool exponent, int decimals) -> std::string {
-    decimals = std::clamp(decimals, 0, 17);
-    int measured = 0;
-    for (; decimals >= 0; --decimals) {
-      const std::string candidate = Rounded(value, exponent, decimals);
-      if (face.NumberWidth(candidate) > width) continue;
-      if (face.Width(QString::fromStdString(candidate)) <= width) return candidate;
-      if (++measured == 3) break;
-    }
-    return {};
-  };
-  const std::string sign = value < 0 ? "-" : "";
-  if (!exponentForm) {
-    // Plain while the whole-number digits fit and a significant digit shows.
-    const std::string whole = Rounded(std::trunc(std::fabs(value)), false, 0);
-    if (whole.size() <= 17) {
-      const qreal wholeWidth = face.NumberWidth(sign + whole) + face.NumberWidth(".");
-      const std::string plain = fit(false, static_cast<int>(std::floor((width - wholeWidth) / digit)));
-      if (!plain.empty() && HasSignificantDigit(plain)) return plain;
-    }
+// The most digits of `value`, plain or in exponent form, that fit `width` in
+// `face`, starting from `decimals` digits after the point: first by the kept advances, then by
+// one measurement of the candidate; a handful of tries at most.
+Rounding Fit(double value, bool exponent, int decimals, qreal width, const Face& face) {
+  decimals = std::clamp(decimals, 0, 17);
+  int measured = 0;
+  for (; decimals >= 0; --decimals) {
+    Rounding candidate = Rounded(value, exponent, decimals);
+    if (face.NumberWidth(candidate.text) > width) continue;
+    if (face.Width(QString::fromStdString(candidate.text)) <= width) return candidate;
+    if (++measured == 3) break;
   }
-  if (value == 0) return fit(false, 0);
+  return {};
+}
+
+// Numbers from this magnitude up are written in plain digits where they fit
+// (as Str writes them from here up); smaller ones in exponent form, which
+// always shows more of their digits than plain digits in the same room.
+constexpr double kSmallestPlain = 1e-5;
+
+// The number rounded to the digits that fit `width` in `face`, or nothing
+// when not even its first digit and exponent fit. From 1e-5 up, plain digits
+// while they show two significant digits or the whole number (and while the
+// whole-number digits fit, at most 17 of them); else plain or exponent form,
+// whichever comes closer to the number, plain on a tie. A plain "0.0000"
+// never stands for a number that is not 0. How the number was typed plays no
+// part: only its value does.
+Rounding RoundedToFit(double value, qreal width, const Face& face) {
+  const qreal digit = std::max<qreal>(face.Digit(), 1);
+  const std::string sign = std::signbit(value) ? "-" : "";
+  Rounding plain;
+  const std::string whole = Rounded(std::trunc(std::fabs(value)), false, 0).text;
+  if (whole.size() <= 17 && (value == 0 || std::fabs(value) >= kSmallestPlain)) {
+    const qreal wholeWidth = face.NumberWidth(sign + whole) + face.NumberWidth(".");
+    plain = Fit(value, false, static_cast<int>(std::floor((width - wholeWidth) / digit)), width, face);
+    if (value == 0) return plain;
+    if (!plain.empty() && !HasSignificantDigit(plain.text)) plain = {};
+    if (!plain.empty() && (plain.digits >= 2 || plain.value == value)) return plain;
+  }
   // Exponent form: the first digit, the point, the digits that fit, the
   // exponent whole.
-  const std::string shortest = Rounded(value, true, 0);
+  const std::string shortest = Rounded(value, true, 0).text;
   const std::string exponent = shortest.substr(shortest.find('e'));
   const qreal fixedWidth = face.NumberWidth(sign + "0." + exponent);
-  return fit(true, static_cast<int>(std::floor((width - fixedWidth) / digit)));
+  const Rounding scientific =
+      Fit(value, true, static_cast<int>(std::floor((width - fixedWidth) / digit)), width, face);
+  if (plain.empty()) return scientific;
+  if (scientific.empty()) return plain;
+  return std::fabs(scientific.value - value) < std::fabs(plain.value - value) ? scientific : plain;
+}
+
+// The number to three significant digits (or all it has; whole-number digits
+// beyond three kept, rounded to a whole number), in plain digits or in
+// exponent form.
+Rounding ThreeDigits(double value, bool exponent) {
+  if (exponent) return Rounded(value, true, 2);
+  return Rounded(value, false, std::max(0, 2 - PowerOfTen(value, 3)));
+}
+
+// The start of a unit word that fits `width` in `face` with a "…" after it:
+// at least two letters, never ending on a blank; the whole word where it
+// fits; empty when not even two letters fit.
+QString UnitStart(const QString& word, qreal width, const Face& face) {
+  if (width <= 0) return {};
+  const QString elided = face.metrics.elidedText(word, Qt::ElideRight, width);
+  if (elided == word) return word;
+  QString start = elided;
+  if (start.endsWith(kEllipsis)) start.chop(1);
+  else if (start.endsWith(QStringLiteral("..."))) start.chop(3);  // a font without "…"
+  while (start.endsWith(QChar(' '))) start.chop(1);
+  if (std::count_if(start.begin(), start.end(), [](QChar c) { return c.isLetter(); }) < 2) return {};
+  return start + kEllipsis;
 }
 
 }  // namespace
@@ -171,20 +231,36 @@ FittedText FitText(const QString& text, int width, const QFont& font, bool small
   }
   const Face& face = faces.smaller;
   if (const int length = NumberLength(text); length > 0) {
+    const double value = Val(text.left(length).toStdString());
     const QString unit = text.mid(length);
-    const std::string number = text.left(length).toStdString();
-    const qreal room = width - (unit.isEmpty() ? 0 : face.Width(unit));
-    std::string rounded = room > 0 ? RoundedToFit(number, room, face) : std::string();
-    if (!rounded.empty()) return {QString::fromStdString(rounded) + unit, true, false};
-    // A unit word that leaves the number no room at all gives way to a "…"
-    // after the number: the number is what the user reads, the label beside
-    // such a field names the unit, and the tooltip gives the whole text.
-    if (!unit.isEmpty()) {
-      const QString mark = QStringLiteral(" ") + kEllipsis;
-      const qreal left = width - face.Width(mark);
-      rounded = left > 0 ? RoundedToFit(number, left, face) : std::string();
-      if (!rounded.empty()) return {QString::fromStdString(rounded) + mark, true, false};
+    if (unit.isEmpty()) {
+      const Rounding rounded = RoundedToFit(value, width, face);
+      if (!rounded.empty()) return {QString::fromStdString(rounded.text), true, false};
+      return {kEllipsis, true, false};
     }
+    // The unit word gives way before the number's digits do. First the
+    // digits that fit beside the whole unit word, while they are three or
+    // all the number has.
+    const qreal room = width - face.Width(unit);
+    if (room > 0) {
+      const Rounding rounded = RoundedToFit(value, room, face);
+      if (!rounded.empty() && (rounded.digits >= 3 || rounded.value == value))
+        return {QString::fromStdString(rounded.text) + unit, true, false};
+    }
+    // Then three digits and the start of the unit word ("78.5 squ…"), in
+    // plain digits for the numbers Str writes so and where they fit, else in
+    // exponent form.
+    const double magnitude = std::fabs(value);
+    for (const bool exponent : {false, true}) {
+      if (!exponent && value != 0 && (magnitude < kSmallestPlain || magnitude >= 1e15)) continue;
+      const QString number = QString::fromStdString(ThreeDigits(value, exponent).text) + QChar(' ');
+      const QString start = UnitStart(unit.mid(1), width - face.Width(number), face);
+      if (!start.isEmpty() && face.Width(number + start) <= width) return {number + start, true, false};
+    }
+    // Then the number alone: the label beside such a field names the unit,
+    // and the tooltip gives the whole text.
+    const Rounding alone = RoundedToFit(value, width, face);
+    if (!alone.empty()) return {QString::fromStdString(alone.text), true, false};
     return {kEllipsis, true, false};
   }
   // Any other text ends in "…" where it no longer fits; a very long text is

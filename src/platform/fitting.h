@@ -1,10 +1,12 @@
 #pragma once
 // How a text is shown in a box that may be narrower than the text, as text
 // fields, list cells and topic rows show it: whole in the box's own font;
-// else whole in a font a little smaller; else, for a number (with or without
-// a unit word after it), rounded to the digits that fit, its exponent and
-// unit word whole (where the unit word leaves the number no room, the number
-// then " …"); else cut with "…". The text itself never changes.
+// else whole in a font a little smaller; else, for a number, rounded to the
+// digits that fit (from 1e-5 up plain while two significant digits show,
+// else plain or exponent form, whichever comes closer), and for a number
+// with a unit word after it, the unit word whole beside three digits or
+// more, else three digits and the start of the unit word ("78.5 squ…"),
+// else the number alone; else cut with "…". The text itself never changes.
 #include <QFont>
 #include <QString>
 
