@@ -9,10 +9,12 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QtTest/QTest>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,38 @@ TEST_F(TabOrder, TheFirstArrowKeyInAListWithNoRowChosenChoosesAnEnd) {
   browser.Subset().SetListIndex(-1);
   PressKey(browser, Qt::Key_Down);
   EXPECT_EQ(browser.Subset().ListIndex(), 0);
+}
+
+// Each category's topics are drawn in one font: where one topic needs the
+// smaller font to show whole, every topic of that category uses it. Tried at
+// several list fonts, as desktops differ.
+TEST_F(TabOrder, EveryTopicListIsDrawnInOneFont) {
+  StartApplication();
+  browser::Mainscreen& browser = win::Mainscreen();
+  Activate(browser);
+  QTableWidget* table = browser.Subset().table();
+  int smallerLists = 0;
+  for (int pixels = 11; pixels <= 16; ++pixels) {
+    QFont font = table->font();
+    font.setPixelSize(pixels);
+    table->setFont(font);
+    for (int category = 0; category < browser.Geometrymenu().ListCount(); ++category) {
+      browser.Geometrymenu().SetListIndex(category);
+      ProcessEvents();
+      SCOPED_TRACE("category " + std::to_string(category + 1) + " at " + std::to_string(pixels) + " px");
+      // The height a row asks for follows the font it is drawn in.
+      QStyleOptionViewItem option;
+      option.initFrom(table);
+      option.widget = table;
+      option.font = table->font();
+      std::set<int> heights;
+      for (int row = 0; row < browser.Subset().ListCount(); ++row)
+        heights.insert(table->itemDelegate()->sizeHint(option, table->model()->index(row, 0)).height());
+      EXPECT_EQ(heights.size(), 1u);
+      smallerLists += browser.Subset().DrawsSmaller(0) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(smallerLists, 0);  // "Two Secants Intersect Outside the Circle" among them
 }
 
 // The contrast ratio of two colours, as for text on its background.
