@@ -1,5 +1,7 @@
 #include "tests/calculator_windows.h"
 
+#include <stdexcept>
+
 #include "topics/topics.h"
 
 namespace testing_support {
@@ -58,6 +60,18 @@ const std::vector<CalculatorEntry>& AllCalculatorWindows() {
       {"trapezoid", &Open<win::trapezoid>},
   };
   return windows;
+}
+
+const CalculatorEntry& CalculatorWindowEntry(const std::string& className) {
+  for (const CalculatorEntry& entry : AllCalculatorWindows())
+    if (entry.className == className) return entry;
+  throw std::logic_error("no calculator window " + className);
+}
+
+std::vector<std::string> CalculatorClassNames() {
+  std::vector<std::string> names;
+  for (const CalculatorEntry& entry : AllCalculatorWindows()) names.push_back(entry.className);
+  return names;
 }
 
 }  // namespace testing_support

@@ -15,5 +15,9 @@ struct CalculatorEntry {
 };
 
 const std::vector<CalculatorEntry>& AllCalculatorWindows();
+// The entry of the window class so named; throws for a name not listed.
+const CalculatorEntry& CalculatorWindowEntry(const std::string& className);
+// The class names of every calculator window, for tests run once per window.
+std::vector<std::string> CalculatorClassNames();
 
 }  // namespace testing_support

@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyleOptionFrame>
 #include <string>
 #include <vector>
 
@@ -19,15 +17,6 @@
 using namespace testing_support;
 
 namespace {
-
-// Sends the characters of a text to a widget as key presses.
-void TypeKeys(QWidget* target, const QString& text) {
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(target, &press);
-  }
-  ProcessEvents();
-}
 
 // Whether the text is wider than the field can show at once.
 bool Overflows(const plat::TextField& field) {
@@ -116,19 +105,11 @@ TEST_F(RectangleFlow, AResultWrittenIntoTheFocusedFieldShowsItsStart) {
 
 class FieldMarks : public OpenCalculatorTest<solids::cylinder, win::cylinder> {
  protected:
-  // Where the field draws and clips its text.
-  static QRect TextArea(QLineEdit* edit) {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
-  }
-
   // Whether the last `width` columns at one edge of the field's text hold
   // only ink low in the line, as the dots of a "…" do, and not digits.
   static bool EllipsisAtEdge(QLineEdit* edit, bool right) {
     const QImage image = edit->grab().toImage();
-    const QRect area = TextArea(edit);
+    const QRect area = LineEditTextArea(edit);
     const int width = QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("\u2026"));
     const QColor base = edit->palette().color(QPalette::Base);
     const int middle = area.top() + area.height() / 2;

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 
 #include "platform/application.h"
@@ -102,6 +104,21 @@ void PressKey(plat::Window& window, int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void PressReturn(plat::Window& window) { PressKey(window, Qt::Key_Return); }
+
+void TypeKeys(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+  }
+  ProcessEvents();
+}
+
+QRect LineEditTextArea(const QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+  return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+}
 
 std::string SavePicture(plat::Window& window, const std::string& name) {
   QDir().mkpath(QStringLiteral("screens"));

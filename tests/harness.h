@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QRect>
+#include <QString>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,6 +15,9 @@
 
 #include "calc/calculator.h"
 #include "platform/window.h"
+
+class QLineEdit;
+class QWidget;
 
 namespace testing_support {
 
@@ -68,6 +73,11 @@ void DoubleClickAt(plat::Window& window, QPoint point);
 void PressReturn(plat::Window& window);
 // Sends one key press with modifiers to the window's focus widget.
 void PressKey(plat::Window& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Sends the characters of a text to a widget as key presses, as typing does.
+void TypeKeys(QWidget* target, const QString& text);
+// The box inside a line edit's frame and text margins where it draws and
+// clips its text.
+QRect LineEditTextArea(const QLineEdit* edit);
 
 // Writes the window, as shown, to a PNG under the build's screens/ folder;
 // returns the path.

@@ -4,7 +4,6 @@
 // on.
 #include <QApplication>
 #include <QFontInfo>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -148,15 +147,6 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
 }
 
 class FieldFitting : public OpenCalculatorTest<solids::cylinder, win::cylinder> {};
-
-// Sends the characters of a text to a widget as key presses.
-void TypeKeys(QWidget* target, const QString& text) {
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(target, &press);
-  }
-  ProcessEvents();
-}
 
 TEST_F(FieldFitting, AFieldShowsItsTextRoundedWithoutChangingIt) {
   plat::TextField& volume = window->Field("EditField1");

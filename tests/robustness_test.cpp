@@ -21,7 +21,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -136,18 +135,6 @@ void MenuCommands(const plat::MenuItem& item, std::vector<std::string>& names) {
   }
 }
 
-// The window under test, by its class name.
-const CalculatorEntry& Entry(const std::string& className) {
-  for (const CalculatorEntry& entry : AllCalculatorWindows())
-    if (entry.className == className) return entry;
-  throw std::logic_error("no calculator window " + className);
-}
-
-std::vector<std::string> ClassNames() {
-  std::vector<std::string> names;
-  for (const CalculatorEntry& entry : AllCalculatorWindows()) names.push_back(entry.className);
-  return names;
-}
 
 class Robustness : public OrvaneTest, public ::testing::WithParamInterface<std::string> {
  protected:
@@ -164,7 +151,7 @@ class Robustness : public OrvaneTest, public ::testing::WithParamInterface<std::
   static calc::tracker* Data() { return static_cast<calc::tracker*>(plat::FindImplicit("tracker.tracker")); }
 
   void Open() {
-    window_ = &Entry(GetParam()).open();
+    window_ = &CalculatorWindowEntry(GetParam()).open();
     window_->Show();
     for (auto it = userTexts_.begin(); it != userTexts_.end();)
       it = it->first.first == "tracker" ? std::next(it) : userTexts_.erase(it);
@@ -422,7 +409,7 @@ void Robustness::Run() {
 
 TEST_P(Robustness, RandomAndHostileUseShowsOnlyNumbers) { Run(); }
 
-INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, Robustness, ::testing::ValuesIn(ClassNames()),
+INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, Robustness, ::testing::ValuesIn(CalculatorClassNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

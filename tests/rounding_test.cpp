@@ -5,7 +5,6 @@
 // left out, never leaving a lone "…" after the number.
 #include <QApplication>
 #include <QLineEdit>
-#include <stdexcept>
 #include <string>
 
 #include "platform/controls.h"
@@ -17,14 +16,10 @@ using namespace testing_support;
 namespace {
 
 plat::Window& Opened(const std::string& className) {
-  for (const CalculatorEntry& entry : AllCalculatorWindows())
-    if (entry.className == className) {
-      plat::Window& window = entry.open();
-      window.Show();
-      ProcessEvents();
-      return window;
-    }
-  throw std::logic_error("no calculator window " + className);
+  plat::Window& window = CalculatorWindowEntry(className).open();
+  window.Show();
+  ProcessEvents();
+  return window;
 }
 
 // What the field shows of `text` after the user leaves it.

@@ -10,17 +10,14 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -144,11 +141,7 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
 // glyph cut at the right edge.
 bool CutAtTheRightEdge(const plat::TextField& field) {
   QLineEdit* edit = field.edit();
-  QStyleOptionFrame option;
-  option.initFrom(edit);
-  option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-  const QRect line = contents.marginsRemoved(edit->textMargins()).adjusted(2, 1, -2, -1);
+  const QRect line = LineEditTextArea(edit).adjusted(2, 1, -2, -1);
   const QImage image = edit->grab().toImage();
   const QColor base = edit->palette().color(QPalette::Base);
   for (int y = line.top(); y <= line.bottom(); ++y) {
@@ -176,18 +169,6 @@ std::vector<std::string> FieldProblems(const plat::Window& window) {
   return problems;
 }
 
-std::vector<std::string> ClassNames() {
-  std::vector<std::string> names;
-  for (const CalculatorEntry& entry : AllCalculatorWindows()) names.push_back(entry.className);
-  return names;
-}
-
-const CalculatorEntry& Entry(const std::string& className) {
-  for (const CalculatorEntry& entry : AllCalculatorWindows())
-    if (entry.className == className) return entry;
-  throw std::logic_error("no calculator window " + className);
-}
-
 // Inputs that make long results; the last is typed key by key.
 const char* const kInputs[] = {"1.2345678901234567", "0.00000012345678901234", "1.2345678901234567e+24",
                                "98765.43210987654", "9876543210", "123456789.123456789"};
@@ -201,7 +182,7 @@ class ShownText : public OrvaneTest, public ::testing::WithParamInterface<std::s
 };
 
 TEST_P(ShownText, LongResultsReadRightWithoutTheFocus) {
-  plat::Window& window = Entry(GetParam()).open();
+  plat::Window& window = CalculatorWindowEntry(GetParam()).open();
   window.Show();
   ProcessEvents();
   std::vector<plat::TextField*> inputs;
@@ -226,10 +207,7 @@ TEST_P(ShownText, LongResultsReadRightWithoutTheFocus) {
         window.activateWindow();
         field->edit()->setFocus();
         field->edit()->selectAll();
-        for (const QChar c : QString::fromStdString(input)) {
-          QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-          QApplication::sendEvent(field->edit(), &press);
-        }
+        TypeKeys(field->edit(), QString::fromStdString(input));
       }
       button->Push();
       ProcessEvents();
@@ -251,7 +229,7 @@ TEST_P(ShownText, LongResultsReadRightWithoutTheFocus) {
   EXPECT_EQ(failures, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, ShownText, ::testing::ValuesIn(ClassNames()),
+INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, ShownText, ::testing::ValuesIn(CalculatorClassNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The cases of the check itself: what reads right and what does not.

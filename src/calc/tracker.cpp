@@ -91,9 +91,12 @@ void PlaneExport(const std::string& shape, double area) {
 
 namespace win {
 calc::tracker& tracker() {
+  const std::string name = calc::tracker::kClassName;
+  const bool opening = plat::FindImplicit(name + "." + name) == nullptr;
   calc::tracker& data = plat::Implicit<calc::tracker>();
-  // Sized once for a new window; a window already sized keeps its widths.
-  for (plat::Listbox* list : {&data.ListBox1(), &data.ListBox2()}) list->SizeColumnFor(0, calc::ShapeNames());
+  // A new window's name columns are sized once, before any row arrives.
+  if (opening)
+    for (plat::Listbox* list : {&data.ListBox1(), &data.ListBox2()}) list->SizeColumnFor(0, calc::ShapeNames());
   return data;
 }
 }  // namespace win

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -957,10 +958,10 @@ void Listbox::Measure(int row, int column) {
   QTableWidgetItem* item = table()->item(row, column);
   if (!item) return;
   if (static_cast<int>(widest_.size()) < table()->columnCount()) widest_.resize(table()->columnCount(), 0);
-  // A text too long to show whole counts as wider than the list, unmeasured.
+  // A text too long to show whole counts as wider than any column, unmeasured.
   const QString& text = item->text();
-  const int width = text.size() > 2 * table()->viewport()->width() ? 4 * table()->viewport()->width() + 8
-                                                                    : TextWidth(text);
+  const int width =
+      text.size() > 2 * table()->viewport()->width() ? std::numeric_limits<int>::max() : TextWidth(text);
   const bool smaller = DrawsSmaller(column);
   widest_[column] = std::max(widest_[column], width);
   UpdateTip(row, column);
@@ -980,28 +981,23 @@ void Listbox::FitColumns() {
   const int available =
       std::max(t->maximumViewportSize().width() - t->verticalScrollBar()->sizeHint().width(), columns);
   std::vector<int> widths(columns, 0);
-  int sizedTotal = 0, shared = 0;
+  std::vector<int> sharing;  // the columns not sized once
+  int sizedTotal = 0;
   for (int c = 0; c < columns; ++c) {
-    const int sized = c < static_cast<int>(sized_.size()) ? sized_[c] : 0;
-    widths[c] = sized;
-    sizedTotal += sized;
-    if (sized == 0) ++shared;
+    widths[c] = c < static_cast<int>(sized_.size()) ? sized_[c] : 0;
+    sizedTotal += widths[c];
+    if (widths[c] == 0) sharing.push_back(c);
   }
   // The columns sized once leave the others at least a quarter of the list.
-  const int most = shared > 0 ? available - available / 4 : available;
+  const int most = sharing.empty() ? available : available - available / 4;
   if (sizedTotal > most) {
-    for (int& w : widths) w = static_cast<int>(static_cast<long long>(w) * most / sizedTotal);
+    const int before = sizedTotal;
     sizedTotal = 0;
-    for (int w : widths) sizedTotal += w;
+    for (int& w : widths) sizedTotal += (w = static_cast<int>(static_cast<long long>(w) * most / before));
   }
-  const int rest = available - sizedTotal;
-  int last = -1;
-  for (int c = 0; c < columns; ++c)
-    if (widths[c] == 0) {
-      widths[c] = shared > 0 ? rest / shared : 0;
-      last = c;
-    }
-  if (last >= 0) widths[last] += rest - (rest / shared) * shared;
+  const int share = sharing.empty() ? 0 : (available - sizedTotal) / static_cast<int>(sharing.size());
+  for (int c : sharing) widths[c] = share;
+  if (!sharing.empty()) widths[sharing.back()] += available - sizedTotal - share * static_cast<int>(sharing.size());
   bool changed = false;
   for (int c = 0; c < columns; ++c)
     if (t->columnWidth(c) != widths[c]) {

@@ -103,7 +103,7 @@ Rounding Rounded(double value, bool exponent, int decimals) {
     if (mantissa.back() == '.') mantissa.pop_back();
   }
   rounded.text = mantissa + text.substr(end);
-  std::from_chars(rounded.text.data(), rounded.text.data() + rounded.text.size(), rounded.value);
+  rounded.value = Val(rounded.text);
   return rounded;
 }
 
@@ -160,6 +160,8 @@ Rounding Fit(double value, bool exponent, int decimals, qreal width, const Face&
 // (as Str writes them from here up); smaller ones in exponent form, which
 // always shows more of their digits than plain digits in the same room.
 constexpr double kSmallestPlain = 1e-5;
+// Str writes numbers from this magnitude up in exponent form.
+constexpr double kLargestPlain = 1e15;
 
 // The number rounded to the digits that fit `width` in `face`, or nothing
 // when not even its first digit and exponent fit. From 1e-5 up, plain digits
@@ -177,7 +179,7 @@ Rounding RoundedToFit(double value, qreal width, const Face& face) {
     const qreal wholeWidth = face.NumberWidth(sign + whole) + face.NumberWidth(".");
     plain = Fit(value, false, static_cast<int>(std::floor((width - wholeWidth) / digit)), width, face);
     if (value == 0) return plain;
-    if (!plain.empty() && !HasSignificantDigit(plain.text)) plain = {};
+    if (plain.digits == 0) plain = {};  // "0.0000" would read as 0
     if (!plain.empty() && (plain.digits >= 2 || plain.value == value)) return plain;
   }
   // Exponent form: the first digit, the point, the digits that fit, the
@@ -252,7 +254,7 @@ FittedText FitText(const QString& text, int width, const QFont& font, bool small
     // exponent form.
     const double magnitude = std::fabs(value);
     for (const bool exponent : {false, true}) {
-      if (!exponent && value != 0 && (magnitude < kSmallestPlain || magnitude >= 1e15)) continue;
+      if (!exponent && value != 0 && (magnitude < kSmallestPlain || magnitude >= kLargestPlain)) continue;
       const QString number = QString::fromStdString(ThreeDigits(value, exponent).text) + QChar(' ');
       const QString start = UnitStart(unit.mid(1), width - face.Width(number), face);
       if (!start.isEmpty() && face.Width(number + start) <= width) return {number + start, true, false};
