@@ -40,7 +40,7 @@ TEST(TextToNumber, ReadsTheLeadingNumberAndNothingElse) {
       {"3e+", 3},
       {"-", 0},
       {".", 0},
-      {"1,5", 1},
+      {"1,5", 1.5},
       {"\xd9\xa1\xd9\xa2", 0},  // Arabic-Indic digits are not read
       {"2.000000000000000000000000001", 2},
   };
@@ -49,6 +49,65 @@ TEST(TextToNumber, ReadsTheLeadingNumberAndNothingElse) {
     EXPECT_EQ(plat::CDbl(c.text), c.value) << '"' << c.text << '"';
   }
   EXPECT_FALSE(std::signbit(plat::Val("-0")) && plat::Str(plat::Val("-0")) != "0");
+}
+
+// A comma stands for the point; commas each before three digits are
+// thousands groups only where they cannot be that comma. Of the forms that
+// fit the text's start the longest is read, and the display rule shares its
+// length; only a decimal comma is kept for the display.
+TEST(TextToNumber, ReadsADecimalCommaAndThousandsGroups) {
+  struct Case {
+    const char* text;
+    double value;
+    size_t length;  // what LeadingNumberLength gives
+    bool decimalComma;
+  };
+  const Case cases[] = {
+      // A decimal comma.
+      {"2,5", 2.5, 3, true},
+      {"-0,25", -0.25, 5, true},
+      {",5", 0.5, 2, true},
+      {"-,5", -0.5, 3, true},
+      {" +2,5", 2.5, 5, true},
+      {"\t,5", 0.5, 3, true},
+      {"2,5e3", 2500, 5, true},
+      {"1,5e-1", 0.15, 6, true},
+      {"0,5 square units", 0.5, 3, true},
+      {"1,5e", 1.5, 3, true},
+      {"1,", 1, 2, true},
+      {"1,,5", 1, 2, true},
+      {"1,2,3", 1.2, 3, true},
+      {"1,5.5", 1.5, 3, true},
+      {"12,34.5", 12.34, 5, true},
+      {"1,5e400", 0, 7, true},
+      // A single comma before three digits is the decimal comma.
+      {"1,000", 1, 5, true},
+      {"1,000e3", 1000, 7, true},
+      {"1,0000", 1, 6, true},
+      {"1,000,00", 1, 5, true},
+      {",500,000", 0.5, 4, true},  // groups follow a digit
+      // Thousands groups.
+      {"1,000,000", 1000000, 9, false},
+      {"-1,000,000 units", -1000000, 10, false},
+      {"12,345.5", 12345.5, 8, false},
+      {"12,345.", 12345, 7, false},
+      {"1,234,567.25e2", 123456725, 14, false},
+      {"1,000,000,5", 1000000, 9, false},
+      {"1,000,0000", 1000000, 9, false},
+      {"1,000.5,5", 1000.5, 7, false},
+      // No number, or a point first.
+      {",", 0, 0, false},
+      {"-,", 0, 0, false},
+      {",e5", 0, 0, false},
+      {"1.5,5", 1.5, 3, false},
+      {"1.000,5", 1, 5, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plat::Val(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(plat::CDbl(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(plat::LeadingNumberLength(c.text), c.length) << '"' << c.text << '"';
+    EXPECT_EQ(plat::HasDecimalComma(c.text), c.decimalComma) << '"' << c.text << '"';
+  }
 }
 
 TEST(NumberToText, WritesTheShortestTextThatReadsBack) {

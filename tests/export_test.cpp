@@ -93,6 +93,7 @@ TEST_F(ExportData, ExportAddsToTotalsAsTheUserLeftThem) {
       {"100", "", "1114.6056216240709", kArea},
       {"abc", "-50", kVolume, "633.9019527765751"},
       {"100 cubic units", "0", "1114.6056216240709", kArea},
+      {"1,5", "1,5", "1016.105621624071", "685.4019527765751"},  // a decimal comma
   };
   Calculate();
   Export();

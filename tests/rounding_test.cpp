@@ -55,6 +55,10 @@ TEST_F(RoundingInFields, NumbersKeepTheirDigitsBeforeTheirUnitWords) {
       // Angle 1 of the solver, 49 pixels: "0.0001" would be 75 % off.
       {"trianglesolve", "angle1", "0.0000573", "6e-05"},
       {"trianglesolve", "angle1", "0.30000000000000004", "0.3"},
+      // Typed with a decimal comma, rounded with it; thousands groups in
+      // the ordinary form.
+      {"trianglesolve", "angle1", "3,14159265358979", "3,1416"},
+      {"trianglesolve", "angle1", "1,234.5678", "1234.6"},
       // 48 pixels for the text (a field 55 wide) and 54 (61 wide), typed
       // either way: never "0.000001", 19 % off.
       {"sphere", "radius2", "0.000001234567891234", "1.2e-06"},

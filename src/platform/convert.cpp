@@ -20,47 +20,98 @@ std::string Str(double value) {
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-}  // namespace
 
-size_t LeadingNumberLength(std::string_view text) {
-  size_t i = 0;
-  const size_t n = text.size();
-  while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  const size_t intStart = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  bool digits = i > intStart;
-  if (i < n && text[i] == '.') {
-    size_t fracStart = i + 1;
-    size_t j = fracStart;
-    while (j < n && IsDigit(text[j])) ++j;
-    if (j > fracStart || digits) {
-      digits = digits || j > fracStart;
-      i = j;
-    }
-  }
-  if (!digits) return 0;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-    size_t expStart = j;
-    while (j < n && IsDigit(text[j])) ++j;
-    if (j > expStart) i = j;
-  }
+size_t SkipDigits(std::string_view text, size_t i) {
+  while (i < text.size() && IsDigit(text[i])) ++i;
   return i;
 }
 
+// Where the leading number of a text lies and how it is written.
+struct LeadingNumber {
+  enum class Comma { None, Decimal, Groups };
+  size_t begin = 0;  // its sign or first digit, after the leading blanks
+  size_t end = 0;    // one past its last character; 0 when there is none
+  Comma comma = Comma::None;
+};
+
+// Finds the leading number: [blanks][sign] then digits with a point, a
+// decimal comma ("2,5", ",5") or thousands groups ("1,000,000",
+// "12,345.5"), then [e[sign]digits]. Commas each before three digits are
+// thousands groups only where they cannot be a decimal comma: two or more of
+// them, or one followed by a point; a single comma is a decimal comma
+// ("1,000" is 1). Of the forms that fit the text's start, the longest is read.
+LeadingNumber FindLeadingNumber(std::string_view text) {
+  using Comma = LeadingNumber::Comma;
+  LeadingNumber number;
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+  number.begin = i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  const size_t intStart = i;
+  i = SkipDigits(text, i);
+  const bool whole = i > intStart;
+  size_t end = whole ? i : 0;
+  if (i < n && (text[i] == '.' || text[i] == ',')) {
+    const size_t fraction = SkipDigits(text, i + 1);
+    if (whole || fraction > i + 1) {
+      end = fraction;
+      if (text[i] == ',') number.comma = Comma::Decimal;
+    }
+  }
+  if (whole && i < n && text[i] == ',') {
+    int groups = 0;
+    size_t j = i;
+    while (j + 3 < n && text[j] == ',' && IsDigit(text[j + 1]) && IsDigit(text[j + 2]) && IsDigit(text[j + 3])) {
+      j += 4;
+      ++groups;
+    }
+    const bool point = j < n && text[j] == '.';
+    if (groups >= 2 || (groups == 1 && point)) {
+      const size_t grouped = point ? SkipDigits(text, j + 1) : j;
+      if (grouped > end) {
+        end = grouped;
+        number.comma = Comma::Groups;
+      }
+    }
+  }
+  if (end == 0) return number;
+  if (end < n && (text[end] == 'e' || text[end] == 'E')) {
+    size_t j = end + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    const size_t expStart = j;
+    j = SkipDigits(text, j);
+    if (j > expStart) end = j;
+  }
+  number.end = end;
+  return number;
+}
+}  // namespace
+
+size_t LeadingNumberLength(std::string_view text) { return FindLeadingNumber(text).end; }
+
+bool HasDecimalComma(std::string_view text) {
+  const LeadingNumber number = FindLeadingNumber(text);
+  return number.end > 0 && number.comma == LeadingNumber::Comma::Decimal;
+}
+
 double Val(std::string_view text) {
-  const size_t i = LeadingNumberLength(text);
-  if (i == 0) return 0;
-  size_t start = 0;
-  while (text[start] == ' ' || text[start] == '\t') ++start;
-  // from_chars takes no leading '+'.
-  size_t from = start;
+  const LeadingNumber number = FindLeadingNumber(text);
+  if (number.end == 0) return 0;
+  // from_chars takes no leading '+', and only a point.
+  size_t from = number.begin;
   if (text[from] == '+') ++from;
+  std::string_view digits = text.substr(from, number.end - from);
+  std::string written;
+  if (number.comma != LeadingNumber::Comma::None) {
+    const bool decimal = number.comma == LeadingNumber::Comma::Decimal;
+    for (char c : digits)
+      if (c != ',') written += c;
+      else if (decimal) written += '.';
+    digits = written;
+  }
   double value = 0;
-  auto result = std::from_chars(text.data() + from, text.data() + i, value,
-                                std::chars_format::general);
+  auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
   if (result.ec != std::errc() || !std::isfinite(value)) return 0;
   return value;
 }

@@ -12,14 +12,23 @@ namespace plat {
 std::string Str(double value);
 
 // Reads the leading number of a text: [blanks][sign]digits[.digits][e[sign]digits],
-// ignoring whatever follows ("12.5 square units" reads 12.5). Empty or
-// non-numeric text, "inf", "nan", hexadecimal and numbers beyond the range of a
-// double read as 0. Never throws.
+// ignoring whatever follows ("12.5 square units" reads 12.5). A comma may
+// stand for the point ("2,5" reads 2.5, ",5" 0.5, "2,5e3" 2500). Commas each
+// before three digits are thousands groups where they cannot be a decimal
+// comma: two or more of them ("1,000,000"), or followed by a point
+// ("12,345.5"); a single one is the decimal comma ("1,000" reads 1). Where
+// the text starts with more than one of these forms, the longest is read
+// ("1,2,3" reads 1.2). Empty or non-numeric text, "inf", "nan", hexadecimal
+// and numbers beyond the range of a double read as 0. Never throws.
 double Val(std::string_view text);
 
 // The length of the leading number Val reads, leading blanks included; 0
 // when the text does not start with a number.
 size_t LeadingNumberLength(std::string_view text);
+
+// Whether the leading number Val reads is written with a decimal comma
+// ("2,5", "-,5 units"), not a point or thousands groups.
+bool HasDecimalComma(std::string_view text);
 
 // Same reading as Val.
 double CDbl(std::string_view text);

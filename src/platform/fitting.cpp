@@ -224,7 +224,11 @@ const QFont& FittingFont(const QFont& font, bool smaller) {
   return smaller ? faces.smaller.font : faces.design.font;
 }
 
-FittedText FitText(const QString& text, int width, const QFont& font, bool smallerOnly) {
+namespace {
+
+// The shown form of a text as FitText decides it, a rounded number written
+// with a point.
+FittedText FitWithPoint(const QString& text, int width, const QFont& font, bool smallerOnly) {
   const Faces& faces = FacesFor(font);
   const bool tooLong = text.size() > LongestMeasured(width);
   if (!tooLong) {
@@ -273,6 +277,26 @@ FittedText FitText(const QString& text, int width, const QFont& font, bool small
     elided = face.metrics.elidedText(head, Qt::ElideRight, std::max<qreal>(width - face.ellipsis, 0)) + kEllipsis;
   if (elided.isEmpty()) elided = kEllipsis;
   return {elided, true, false};
+}
+
+}  // namespace
+
+// A number typed with a decimal comma ("3,14159") shows rounded with a comma
+// too ("3,142"); in a font whose comma is wider than its point it is rounded
+// again for that much less room.
+FittedText FitText(const QString& text, int width, const QFont& font, bool smallerOnly) {
+  FittedText fitted = FitWithPoint(text, width, font, smallerOnly);
+  const int length = fitted.exact ? 0 : NumberLength(text);
+  if (length == 0 || !HasDecimalComma(text.left(length).toStdString())) return fitted;
+  for (int room = width;;) {
+    const qsizetype point = fitted.text.indexOf(QChar('.'));
+    if (point < 0) return fitted;
+    fitted.text[point] = QChar(',');
+    const qreal over = QFontMetricsF(FittingFont(font, fitted.smaller)).horizontalAdvance(fitted.text) - width;
+    if (over <= 0 || room <= 0) return fitted;
+    room -= static_cast<int>(std::ceil(over));
+    fitted = FitWithPoint(text, room, font, smallerOnly);
+  }
 }
 
 }  // namespace plat

@@ -22,7 +22,8 @@ struct FittedText {
 // `font`. Costs a few width measurements whatever the length of the text.
 // With `smallerOnly` the box draws in the smaller font whatever its text (a
 // list column in which some row needs it), so the text is never shown in
-// `font` itself.
+// `font` itself. A number typed with a decimal comma ("3,14159") is rounded
+// with its comma ("3,142").
 FittedText FitText(const QString& text, int width, const QFont& font, bool smallerOnly = false);
 
 // The font FitText draws in: the box's own font, or the one a little smaller
