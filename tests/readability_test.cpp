@@ -87,6 +87,15 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       // Not even the first digit and the exponent fit.
       {"-41150.929666666666", "-411", "\u2026"},
       {"8.100051840331778e-07", "8e-0", "\u2026"},
+      // Typed with a decimal comma: rounded with the comma in the point's
+      // place. Thousands groups: rounded in the ordinary form.
+      {"3,14159265358979", "3,142", "3,142"},
+      {"-0,000001234567891234", "-1,23e-06", "-1,23e-06"},
+      {"0,0000573", "0,0001", "6e-05"},
+      {"78,53981633974483 square units", "78,5 squ\u2026", "78,5 squ\u2026"},
+      {"12,566370612047608 square units", "12,566 square units", "12,566 square units"},
+      {"12,345,678.25", "1.23e+07", "1.23e+07"},
+      {"1,234.5678", "1234.6", "1234.6"},
   };
   for (const Case& c : cases) {
     const QString text = QString::fromUtf8(c.text);
@@ -97,15 +106,20 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
 
   // At every width a number with a unit word shows its unit word whole
   // beside three digits or more, or cut after three digits or more and two
-  // letters or more, or not at all; never a lone "…" after the number.
+  // letters or more, or not at all; never a lone "…" after the number. One
+  // typed with a decimal comma never shows a point, and fits as well.
   const QFontMetricsF smallerMetrics(plat::FittingFont(font, true));
   for (const char* text : {"78.53981633974483 square units", "172378.1977155188 units",
-                           "3.4832344494144527 cubic units", "1.0314759741707449e-08 square units"}) {
+                           "3.4832344494144527 cubic units", "1.0314759741707449e-08 square units",
+                           "-41150,929666666666 square units", "4,7291686270234107e+24 cubic feet", "3,14159265358979"}) {
     const QString exact = QString::fromUtf8(text);
     const QString unit = exact.mid(exact.indexOf(' ') + 1);
     for (int width = 1; width <= WidthOf(exact, font); ++width) {
       const QString shown = plat::FitText(exact, width, font).text;
       SCOPED_TRACE(std::string(text) + " in " + std::to_string(width) + " px shows " + shown.toStdString());
+      if (exact.contains(',')) {
+        EXPECT_FALSE(shown.contains('.'));
+      }
       if (shown == QStringLiteral("\u2026")) continue;  // not even a digit and the exponent fit
       EXPECT_LE(smallerMetrics.horizontalAdvance(shown), width);
       if (!shown.contains(' ')) continue;
@@ -144,42 +158,6 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
   const plat::FittedText cut = plat::FitText(sevens, 60, font);
   EXPECT_TRUE(cut.text.endsWith(QChar(0x2026)));
   EXPECT_TRUE(cut.text.startsWith(QStringLiteral("777")));
-}
-
-// A number typed with a decimal comma is rounded as with a point and shows
-// its comma in the point's place; thousands groups are rounded in the
-// ordinary form. At every width the comma form fits the box.
-TEST(FittingText, ANumberTypedWithADecimalCommaRoundsWithItsComma) {
-  const QFont font = QApplication::font();
-  struct Case {
-    const char* text;
-    const char* room;  // the box is as wide as this text
-    const char* shown;
-  };
-  const Case cases[] = {
-      {"3,14159265358979", "3,142", "3,142"},
-      {"-0,000001234567891234", "-1,23e-06", "-1,23e-06"},
-      {"0,0000573", "0,0001", "6e-05"},
-      {"78,53981633974483 square units", "78,5 squ\u2026", "78,5 squ\u2026"},
-      {"12,566370612047608 square units", "12,566 square units", "12,566 square units"},
-      {"12,345,678.25", "1.23e+07", "1.23e+07"},
-      {"1,234.5678", "1234.6", "1234.6"},
-  };
-  for (const Case& c : cases) {
-    const plat::FittedText shown = plat::FitText(QString::fromUtf8(c.text), WidthOf(QString::fromUtf8(c.room), font), font);
-    EXPECT_EQ(shown.text.toStdString(), c.shown) << c.text << " in the room of " << c.room;
-  }
-  const QFontMetricsF smallerMetrics(plat::FittingFont(font, true));
-  for (const char* text : {"3,14159265358979", "-41150,929666666666 square units", "8,100051840331778e-07"}) {
-    const QString exact = QString::fromUtf8(text);
-    for (int width = 1; width <= WidthOf(exact, font); ++width) {
-      const QString shown = plat::FitText(exact, width, font).text;
-      SCOPED_TRACE(std::string(text) + " in " + std::to_string(width) + " px shows " + shown.toStdString());
-      EXPECT_FALSE(shown.contains('.'));
-      if (shown == QStringLiteral("\u2026")) continue;  // not even a digit and the exponent fit
-      EXPECT_LE(smallerMetrics.horizontalAdvance(shown), width);
-    }
-  }
 }
 
 class FieldFitting : public OpenCalculatorTest<solids::cylinder, win::cylinder> {};
