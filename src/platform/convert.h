@@ -16,9 +16,9 @@ std::string Str(double value);
 // stand for the point ("2,5" reads 2.5, ",5" 0.5, "2,5e3" 2500). Commas each
 // before three digits are thousands groups where they cannot be a decimal
 // comma: two or more of them ("1,000,000"), or followed by a point
-// ("12,345.5"); a single one is the decimal comma ("1,000" reads 1). Where
-// the text starts with more than one of these forms, the longest is read
-// ("1,2,3" reads 1.2). Empty or non-numeric text, "inf", "nan", hexadecimal
+// ("12,345.5"); a single one is the decimal comma ("1,000" reads 1). Of the
+// forms the text starts with, the longest is read ("1,2,3" reads 1.2, "1,5.5"
+// 1.5, "1,000,0000" 1000000). Empty or non-numeric text, "inf", "nan", hexadecimal
 // and numbers beyond the range of a double read as 0. Never throws.
 double Val(std::string_view text);
 
