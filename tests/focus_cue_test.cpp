@@ -6,8 +6,10 @@
 // on its frame only; a field whose design has no focus ring shows none.
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QPalette>
 #include <QTabBar>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "browser/mainscreen.h"
@@ -118,6 +120,20 @@ class FocusCue : public OrvaneTest {
     StartApplication();
   }
 
+  // Opens each case's window in turn and checks its control.
+  static void ForEachCase(const std::function<void(plat::Window&, QWidget*, const FocusCase&)>& check) {
+    for (const FocusCase& c : kCases) {
+      SCOPED_TRACE(c.what);
+      plat::Window& window = c.open();
+      QWidget* widget = FocusTaker(window, c.control);
+      if (widget)
+        check(window, widget, c);
+      else
+        ADD_FAILURE() << "no control " << c.control << " takes the focus";
+      plat::CloseAllWindows();
+    }
+  }
+
   // Checks the pictures of a control with and without the focus.
   static void ExpectCue(const QWidget* widget, const QImage& focused, const QImage& unfocused) {
     const Change change = Compare(focused, unfocused);
@@ -135,11 +151,7 @@ class FocusCue : public OrvaneTest {
 // As the window opens, before any key is pressed: the control the window
 // focuses first, or one given the focus by the program.
 TEST_F(FocusCue, ShowsFromTheMomentTheWindowOpens) {
-  for (const FocusCase& c : kCases) {
-    SCOPED_TRACE(c.what);
-    plat::Window& window = c.open();
-    QWidget* widget = FocusTaker(window, c.control);
-    ASSERT_NE(widget, nullptr);
+  ForEachCase([](plat::Window& window, QWidget* widget, const FocusCase& c) {
     if (c.focusedAtOpen)
       EXPECT_TRUE(widget->hasFocus());
     else
@@ -152,17 +164,12 @@ TEST_F(FocusCue, ShowsFromTheMomentTheWindowOpens) {
     ProcessEvents();
     ASSERT_FALSE(widget->hasFocus());
     ExpectCue(widget, focused, widget->grab().toImage());
-    plat::CloseAllWindows();
-  }
+  });
 }
 
 // Tab reaches the control, and the next Tab leaves it.
 TEST_F(FocusCue, ShowsAfterTab) {
-  for (const FocusCase& c : kCases) {
-    SCOPED_TRACE(c.what);
-    plat::Window& window = c.open();
-    QWidget* widget = FocusTaker(window, c.control);
-    ASSERT_NE(widget, nullptr);
+  ForEachCase([](plat::Window& window, QWidget* widget, const FocusCase&) {
     window.Content()->setFocus(Qt::OtherFocusReason);
     for (int i = 0; i < 80 && !widget->hasFocus(); ++i) PressKey(window, Qt::Key_Tab);
     ASSERT_TRUE(widget->hasFocus()) << "Tab never reached it";
@@ -170,8 +177,7 @@ TEST_F(FocusCue, ShowsAfterTab) {
     PressKey(window, Qt::Key_Tab);
     ASSERT_FALSE(widget->hasFocus());
     ExpectCue(widget, focused, widget->grab().toImage());
-    plat::CloseAllWindows();
-  }
+  });
 }
 
 // The 2D distance's result field has no focus ring: Tab rests on it, and it
@@ -190,6 +196,29 @@ TEST_F(FocusCue, AFieldWithoutAFocusRingShowsNone) {
   field->setFocus(Qt::OtherFocusReason);
   ProcessEvents();
   EXPECT_NE(field->grab().toImage(), fieldUnfocused);
+}
+
+// The focus colour stands out on any desktop's palette, whatever its
+// selection colour: light, dark, or close to the window's own colour.
+TEST(FocusColour, StandsOutOnLightAndDarkPalettes) {
+  struct Case {
+    const char* what;
+    QColor window, highlight;
+  };
+  const Case cases[] = {
+      {"light grey, blue selection", QColor(0xef, 0xef, 0xef), QColor(0x30, 0x8c, 0xc6)},
+      {"light grey, pale yellow selection", QColor(0xef, 0xef, 0xef), QColor(0xff, 0xf0, 0x80)},
+      {"white, light grey selection", Qt::white, QColor(0xe0, 0xe0, 0xe0)},
+      {"dark grey, blue selection", QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x82, 0xda)},
+      {"black, dark red selection", Qt::black, QColor(0x60, 0x10, 0x10)},
+  };
+  for (const Case& c : cases) {
+    QPalette palette(c.window, c.window);  // buttons, fields and frame shades from the window colour
+    palette.setColor(QPalette::Highlight, c.highlight);
+    const QColor focus = plat::FocusColour(palette);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+      EXPECT_GE(plat::ContrastRatio(focus, palette.color(role)), 3.0) << c.what << ", role " << role;
+  }
 }
 
 TEST(ContrastRatio, RunsFromOneForOneColourToTwentyOneForBlackOnWhite) {

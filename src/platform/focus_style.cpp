@@ -132,7 +132,7 @@ class FocusStyle : public QProxyStyle {
     if (control != CC_ComboBox || !DrawWithFocusShown<QStyleOptionComboBox>(option, base)) base(option);
     // Around the chosen item, inside the pop-up menu's button.
     if (control == CC_ComboBox && (option->state & State_HasFocus))
-      DrawCue(painter, subControlRect(control, option, SC_ComboBoxEditField, widget).adjusted(-1, 1, 0, -1),
+      DrawCue(painter, subControlRect(control, option, SC_ComboBoxEditField, widget).adjusted(-2, 1, 0, -1),
               option->palette);
   }
 };
