@@ -6,7 +6,9 @@
 // on its frame only; a field whose design has no focus ring shows none.
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QLineEdit>
 #include <QPalette>
+#include <QVariant>
 #include <QTabBar>
 #include <QWidget>
 #include <functional>
@@ -178,6 +180,42 @@ TEST_F(FocusCue, ShowsAfterTab) {
     ASSERT_FALSE(widget->hasFocus());
     ExpectCue(widget, focused, widget->grab().toImage());
   });
+}
+
+// Every stop Tab makes in the browser and in every calculator window, as
+// it opens: a field shows its focus ring (a field without a border too),
+// any other control a cue at 3:1.
+TEST_F(FocusCue, EveryTabStopShowsTheFocus) {
+  int stops = 0;
+  auto walk = [&stops](plat::Window& window, const std::string& name) {
+    Activate(window);
+    QWidget* first = window.FirstInTabOrder();
+    if (!first) return;
+    first->setFocus(Qt::TabFocusReason);
+    ProcessEvents();
+    for (int i = 0; i < 60; ++i) {
+      QWidget* widget = window.focusWidget();
+      const QImage focused = widget->grab().toImage();
+      PressKey(window, Qt::Key_Tab);
+      if (window.focusWidget() == widget) break;  // the only stop
+      ++stops;
+      SCOPED_TRACE(name + "." + widget->objectName().toStdString());
+      const QImage unfocused = widget->grab().toImage();
+      const QVariant ring = widget->property(plat::kFocusRingProperty);
+      if (ring.isValid() && !ring.toBool()) continue;  // checked below
+      if (qobject_cast<QLineEdit*>(widget))
+        EXPECT_NE(focused, unfocused);
+      else
+        ExpectCue(widget, focused, unfocused);
+      if (window.focusWidget() == first) break;
+    }
+  };
+  walk(Browser(), "Mainscreen");
+  for (const CalculatorEntry& entry : AllCalculatorWindows()) {
+    walk(entry.open(), entry.className);
+    plat::CloseAllWindows();
+  }
+  EXPECT_GE(stops, 200);
 }
 
 // The 2D distance's result field has no focus ring: Tab rests on it, and it

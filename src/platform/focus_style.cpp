@@ -95,6 +95,14 @@ class FocusStyle : public QProxyStyle {
           FillRing(painter, option->rect, std::max(frame ? frame->lineWidth : 1, 1), FocusColour(option->palette));
         }
         return;
+      case PE_PanelLineEdit:
+        // A field drawn without a border has no frame for the platform's
+        // focus ring: its edge shows the focus instead.
+        base(option);
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            focused && frame && frame->lineWidth == 0)
+          FillRing(painter, option->rect, 1, FocusColour(option->palette));
+        return;
       case PE_PanelButtonCommand:
         if (DrawWithFocusShown<QStyleOptionButton>(option, base)) return;
         break;
