@@ -22,17 +22,7 @@ double Luminance(const QColor& colour) {
   return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
 }
 
-// Fills the band `thickness` pixels wide just inside a box's edges.
-void FillRing(QPainter* painter, const QRect& box, int thickness, const QColor& colour) {
-  const int t = std::min({thickness, box.width() / 2, box.height() / 2});
-  if (t <= 0) return;
-  painter->fillRect(QRect(box.left(), box.top(), box.width(), t), colour);
-  painter->fillRect(QRect(box.left(), box.bottom() - t + 1, box.width(), t), colour);
-  painter->fillRect(QRect(box.left(), box.top() + t, t, box.height() - 2 * t), colour);
-  painter->fillRect(QRect(box.right() - t + 1, box.top() + t, t, box.height() - 2 * t), colour);
-}
-
-// Whether the widget shows the focus on its frame (a design may ask for no
+// Whether the widget shows a focus cue (a design may ask for no
 // focus ring).
 bool DrawsFocusRing(const QWidget* widget) {
   const QVariant ring = widget ? widget->property(kFocusRingProperty) : QVariant();
@@ -63,9 +53,17 @@ bool DrawWithFocusShown(const QStyleOption* option, Draw draw) {
   return DrawChanged<Option>(option, [](Option& o) { o.state |= QStyle::State_KeyboardFocusChange; }, draw);
 }
 
-// The focus cue inside a control: a ring a pixel wide in the focus colour.
-void DrawCue(QPainter* painter, const QRect& box, const QPalette& palette) {
-  FillRing(painter, box, 1, FocusColour(palette));
+// The focus cue: a ring in the focus colour just inside a box, a pixel wide
+// unless it stands on a wider frame. Filled, not stroked, so that it covers
+// whole pixels at any scale.
+void DrawCue(QPainter* painter, const QRect& box, const QPalette& palette, int thickness = 1) {
+  const int t = std::min({thickness, box.width() / 2, box.height() / 2});
+  if (t <= 0) return;
+  const QColor colour = FocusColour(palette);
+  painter->fillRect(QRect(box.left(), box.top(), box.width(), t), colour);
+  painter->fillRect(QRect(box.left(), box.bottom() - t + 1, box.width(), t), colour);
+  painter->fillRect(QRect(box.left(), box.top() + t, t, box.height() - 2 * t), colour);
+  painter->fillRect(QRect(box.right() - t + 1, box.top() + t, t, box.height() - 2 * t), colour);
 }
 
 class FocusStyle : public QProxyStyle {
@@ -92,7 +90,7 @@ class FocusStyle : public QProxyStyle {
         base(option);
         if (focused && IsList(widget)) {
           const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-          FillRing(painter, option->rect, std::max(frame ? frame->lineWidth : 1, 1), FocusColour(option->palette));
+          DrawCue(painter, option->rect, option->palette, std::max(frame ? frame->lineWidth : 1, 1));
         }
         return;
       case PE_PanelLineEdit:
@@ -101,7 +99,7 @@ class FocusStyle : public QProxyStyle {
         base(option);
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
             focused && frame && frame->lineWidth == 0)
-          FillRing(painter, option->rect, 1, FocusColour(option->palette));
+          DrawCue(painter, option->rect, option->palette);
         return;
       case PE_PanelButtonCommand:
         if (DrawWithFocusShown<QStyleOptionButton>(option, base)) return;
@@ -115,7 +113,7 @@ class FocusStyle : public QProxyStyle {
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (!(option->state & State_HasFocus)) return;
+    if (!(option->state & State_HasFocus) || !DrawsFocusRing(widget)) return;
     switch (element) {
       case CE_PushButton:
         DrawCue(painter, subElementRect(SE_PushButtonFocusRect, option, widget), option->palette);
@@ -139,7 +137,7 @@ class FocusStyle : public QProxyStyle {
     auto base = [&](const QStyleOptionComplex* o) { QProxyStyle::drawComplexControl(control, o, painter, widget); };
     if (control != CC_ComboBox || !DrawWithFocusShown<QStyleOptionComboBox>(option, base)) base(option);
     // Around the chosen item, inside the pop-up menu's button.
-    if (control == CC_ComboBox && (option->state & State_HasFocus))
+    if (control == CC_ComboBox && (option->state & State_HasFocus) && DrawsFocusRing(widget))
       DrawCue(painter, subControlRect(control, option, SC_ComboBoxEditField, widget).adjusted(-2, 1, 0, -1),
               option->palette);
   }

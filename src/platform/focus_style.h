@@ -19,7 +19,8 @@ double ContrastRatio(const QColor& a, const QColor& b);
 QColor FocusColour(const QPalette& palette);
 
 // The widget property that, set false (a design's AllowFocusRing), has a
-// control draw its frame with the focus as it does without it.
+// control draw no focus cue: its frame looks the same with the focus as
+// without it.
 inline constexpr char kFocusRingProperty[] = "focusRing";
 
 // A style drawn by `platform` (which it takes over) with the focus cues
