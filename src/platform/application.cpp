@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QStyle>
+#include <QStyleFactory>
 #include <vector>
 
+#include "platform/focus_style.h"
 #include "platform/menu.h"
 
 namespace plat {
@@ -52,6 +55,9 @@ void InitialiseToolkit() {
   // Message boxes and any window without a title of its own are named after
   // the program, not after its executable file.
   QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+  // The platform's own style, with the keyboard focus shown clearly on every
+  // control that takes it.
+  QApplication::setStyle(NewFocusStyle(QStyleFactory::create(QApplication::style()->name())));
   QFont font = QApplication::font();
   font.setPixelSize(12);
   QApplication::setFont(font);

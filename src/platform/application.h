@@ -43,7 +43,8 @@ void AtShutdown(std::function<void()> step);
 void Shutdown();
 
 // Sets up Qt's application-wide look the layouts are drawn for (the "System"
-// font at pixel sizes). Call once after the QApplication exists.
+// font at pixel sizes, the platform's style with a focus cue on every control
+// that takes the focus). Call once after the QApplication exists.
 void InitialiseToolkit();
 
 }  // namespace plat

@@ -22,6 +22,7 @@
 #include <set>
 
 #include "platform/control_kit.h"
+#include "platform/focus_style.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -35,7 +36,7 @@ bool Ignored(const std::string& name) {
   static const std::set<std::string> names = {
       "Name", "InitialParent", "TabPanelIndex", "TabIndex", "TabStop", "LockLeft", "LockTop",
       "LockRight", "LockBottom", "AllowAutoDeactivate", "Transparent", "Index", "FontUnit",
-      "DataField", "DataSource", "AllowFocusRing", "AllowSpellChecking",
+      "DataField", "DataSource", "AllowSpellChecking",
       "EraseBackground", "DoubleBuffer", "Format", "ValidationMask", "MacButtonStyle",
       "ButtonStyle", "BevelStyle", "CaptionAlignment", "CaptionPosition", "CaptionDelta",
       "IconAlignment", "IconDeltaX", "IconDeltaY", "MenuStyle", "FacingDirection", "SmallTabs",
@@ -250,6 +251,7 @@ bool Control::SetProperty(const std::string& name, const Value& value) {
            name == "Underline")
     ApplyFont(name, value);
   else if (name == "AllowFocus") widget_->setFocusPolicy(AsBool(value) ? Qt::StrongFocus : Qt::NoFocus);
+  else if (name == "AllowFocusRing") widget_->setProperty(kFocusRingProperty, AsBool(value));
   else
     return Ignored(name);
   return true;

@@ -10,6 +10,7 @@ using plat::Kind;
 using namespace calc;
 
 const plat::Props kBracket = {{"FontSize", 35}};
+const plat::Props kResultNoRing = {{"ReadOnly", true}, {"AllowFocusRing", false}};
 
 const plat::WindowDesign& Design() {
   static const plat::WindowDesign design = {
@@ -33,7 +34,7 @@ const plat::WindowDesign& Design() {
           {Kind::Label, "StaticText10", "Second Point", 109, 138, 100, 16},
           {Kind::Label, "StaticText11", "x", 74, 161, 60, 16},
           {Kind::Label, "StaticText12", "y", 188, 161, 60, 16},
-          {Kind::TextField, "EditField5", "", 335, 186, 209, 27, {}, 0, kResult},
+          {Kind::TextField, "EditField5", "", 335, 186, 209, 27, {}, 0, kResultNoRing},
           {Kind::BevelButton, "BevelButton1", "Reset", 285, 33, 63, 23, {}, 0, kBevel, nullptr, {"Action"}},
           {Kind::ImageWell, "ImageWell1", "", 363, 14, 181, 64, {}, 0, {}, pictures::distance},
       }};
