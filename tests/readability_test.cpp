@@ -344,18 +344,13 @@ TEST_F(FieldFitting, TheCursorGoesWhereTheUserExpectsIt) {
   EXPECT_EQ(radius.Text(), "2");
 }
 
-class OneTypeSize : public OrvaneTest {
- protected:
-  void SetUp() override {
-    OrvaneTest::SetUp();
-    StartApplication();
-  }
-};
+using OneTypeSize = OrvaneTest;
 
 // Fields at rest draw a rounded number in their own font: its digits span
 // the same rows, in rendered pixels, as an "8" in the same field, and so as
 // the whole numbers beside it.
 TEST_F(OneTypeSize, RoundedDigitsStandAsTallAsTheFieldsEight) {
+  StartApplication();
   struct Case {
     const char* window;
     const char* field;
