@@ -2,6 +2,8 @@
 // plane-figure export fill it: rows appended to each list, both cells
 // centred, running totals that live as text, and a window that floats beside
 // the calculators without ever taking their menu commands.
+#include <QPalette>
+#include <QTableWidget>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,31 @@ TEST_F(ExportData, SolidExportAppendsAtTheEndOfListsOfDifferentLengths) {
   EXPECT_EQ(data.ListBox1().ListCount(), 1);
   EXPECT_EQ(data.EditField2().Text(), kVolume);
   EXPECT_EQ(Rows(data.ListBox2()).back(), (Row{"Circle", "1"}));
+}
+
+// Both lists draw their values in the list's own font, never a smaller one:
+// a value rounded to fit its column stands as tall, in rendered pixels, as
+// an "8" in the same row's name cell.
+TEST_F(ExportData, RoundedValuesAreDrawnInTheListsFont) {
+  Calculate("1e11", "1e11");
+  Export();
+  ProcessEvents();
+  for (plat::Listbox* list : {&Data()->ListBox1(), &Data()->ListBox2()}) {
+    SCOPED_TRACE(list->Name());
+    ASSERT_NE(list->ShownCell(0, 1), list->Cell(0, 1)) << "the value is not rounded";
+    EXPECT_FALSE(list->DrawsSmaller(1));
+    QTableWidget* table = list->table();
+    const auto inkRows = [&](int column) {
+      table->viewport()->repaint();
+      return InkRows(table->viewport()->grab().toImage(), table->visualRect(table->model()->index(0, column)),
+                     table->palette().color(QPalette::Base));
+    };
+    const std::pair<int, int> value = inkRows(1);
+    list->SetCell(0, 0, "8");
+    const std::pair<int, int> eight = inkRows(0);
+    ASSERT_GE(eight.first, 0);
+    EXPECT_EQ(value, eight) << list->ShownCell(0, 1) << " for " << list->Cell(0, 1);
+  }
 }
 
 TEST_F(ExportData, ClosingTheWindowStartsAnEmptyOne) {

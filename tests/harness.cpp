@@ -1,7 +1,9 @@
 #include "tests/harness.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QPixmap>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "platform/application.h"
 #include "platform/menu.h"
@@ -118,6 +121,22 @@ QRect LineEditTextArea(const QLineEdit* edit) {
   option.initFrom(edit);
   option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
   return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+}
+
+std::pair<int, int> InkRows(const QImage& image, const QRect& area, const QColor& background) {
+  std::pair<int, int> rows{-1, -1};
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      const int distance = std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green()) +
+                           std::abs(pixel.blue() - background.blue());
+      if (distance <= 90) continue;
+      if (rows.first < 0) rows.first = y;
+      rows.second = y;
+      break;
+    }
+  return rows;
 }
 
 std::string SavePicture(plat::Window& window, const std::string& name) {

@@ -16,6 +16,8 @@
 #include "calc/calculator.h"
 #include "platform/window.h"
 
+class QColor;
+class QImage;
 class QLineEdit;
 class QWidget;
 
@@ -78,6 +80,11 @@ void TypeKeys(QWidget* target, const QString& text);
 // The box inside a line edit's frame and text margins where it draws and
 // clips its text.
 QRect LineEditTextArea(const QLineEdit* edit);
+
+// The first and last rows of `area` in `image` that hold ink, a pixel far
+// from `background`, as a pair of row numbers; (-1, -1) where none does.
+// Two texts drawn on the same baseline in the same font span the same rows.
+std::pair<int, int> InkRows(const QImage& image, const QRect& area, const QColor& background);
 
 // Writes the window, as shown, to a PNG under the build's screens/ folder;
 // returns the path.

@@ -20,6 +20,7 @@
 #include "calc/tracker.h"
 #include "platform/fitting.h"
 #include "platform/services.h"
+#include "tests/calculator_windows.h"
 #include "tests/harness.h"
 #include "topics/plane/circle1.h"
 #include "topics/solids/cone.h"
@@ -29,14 +30,30 @@ using namespace testing_support;
 
 namespace {
 
-// The width of a text in the font a box shrinks to, as a box width.
-int WidthOf(const QString& text, const QFont& font) {
-  return static_cast<int>(std::ceil(QFontMetricsF(plat::FittingFont(font, true)).horizontalAdvance(text)));
+// The width of a text in a box's own font or the one it shrinks to, as a
+// box width.
+int WidthOf(const QString& text, const QFont& font, bool smaller = true) {
+  return static_cast<int>(std::ceil(QFontMetricsF(plat::FittingFont(font, smaller)).horizontalAdvance(text)));
 }
 
+// The width of a shown text in the font it is drawn in.
+qreal DrawnWidth(const plat::FittedText& shown, const QFont& font) {
+  return QFontMetricsF(plat::FittingFont(font, shown.smaller)).horizontalAdvance(shown.text);
+}
+
+// The rules a box rounds and cuts by, each with the font it does so in: a
+// text field's (its own font) and a topic list's (the smaller font).
+struct RuleCase {
+  plat::FontRule rule;
+  bool smaller;
+  const char* name;
+};
+const RuleCase kRoundingRules[] = {{plat::FontRule::Own, false, "in the own font"},
+                                   {plat::FontRule::SmallerWhereNeeded, true, "in the smaller font"}};
+
 // How a text shows in a box just wide enough for a reference text in the
-// smaller font: whole, rounded to the digits that fit with its exponent and
-// unit word whole, or cut with "…".
+// font the box rounds in: whole, rounded to the digits that fit with its
+// exponent and unit word whole, or cut with "…".
 TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
   const QFont font = QApplication::font();
   struct Case {
@@ -97,67 +114,117 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"12,345,678.25", "1.23e+07", "1.23e+07"},
       {"1,234.5678", "1234.6", "1234.6"},
   };
-  for (const Case& c : cases) {
-    const QString text = QString::fromUtf8(c.text);
-    const plat::FittedText shown = plat::FitText(text, WidthOf(QString::fromUtf8(c.room), font), font);
-    EXPECT_EQ(shown.text.toStdString(), c.shown) << c.text << " in the room of " << c.room;
-    EXPECT_FALSE(shown.exact) << c.text;
+  for (const RuleCase& rule : kRoundingRules) {
+    SCOPED_TRACE(rule.name);
+    for (const Case& c : cases) {
+      const QString text = QString::fromUtf8(c.text);
+      const plat::FittedText shown =
+          plat::FitText(text, WidthOf(QString::fromUtf8(c.room), font, rule.smaller), font, rule.rule);
+      EXPECT_EQ(shown.text.toStdString(), c.shown) << c.text << " in the room of " << c.room;
+      EXPECT_EQ(shown.smaller, rule.smaller) << c.text;
+      EXPECT_FALSE(shown.exact) << c.text;
+    }
   }
 
   // At every width a number with a unit word shows its unit word whole
   // beside three digits or more, or cut after three digits or more and two
   // letters or more, or not at all; never a lone "…" after the number. One
   // typed with a decimal comma never shows a point, and fits as well.
-  const QFontMetricsF smallerMetrics(plat::FittingFont(font, true));
-  for (const char* text : {"78.53981633974483 square units", "172378.1977155188 units",
-                           "3.4832344494144527 cubic units", "1.0314759741707449e-08 square units",
-                           "-41150,929666666666 square units", "4,7291686270234107e+24 cubic feet", "3,14159265358979"}) {
-    const QString exact = QString::fromUtf8(text);
-    const QString unit = exact.mid(exact.indexOf(' ') + 1);
-    for (int width = 1; width <= WidthOf(exact, font); ++width) {
-      const QString shown = plat::FitText(exact, width, font).text;
-      SCOPED_TRACE(std::string(text) + " in " + std::to_string(width) + " px shows " + shown.toStdString());
-      if (exact.contains(',')) {
-        EXPECT_FALSE(shown.contains('.'));
+  for (const RuleCase& rule : kRoundingRules)
+    for (const char* text : {"78.53981633974483 square units", "172378.1977155188 units",
+                             "3.4832344494144527 cubic units", "1.0314759741707449e-08 square units",
+                             "-41150,929666666666 square units", "4,7291686270234107e+24 cubic feet",
+                             "3,14159265358979"}) {
+      const QString exact = QString::fromUtf8(text);
+      const QString unit = exact.mid(exact.indexOf(' ') + 1);
+      for (int width = 1; width <= WidthOf(exact, font, false); ++width) {
+        const plat::FittedText fitted = plat::FitText(exact, width, font, rule.rule);
+        const QString& shown = fitted.text;
+        SCOPED_TRACE(std::string(rule.name) + ": " + text + " in " + std::to_string(width) + " px shows " +
+                     shown.toStdString());
+        if (exact.contains(',')) {
+          EXPECT_FALSE(shown.contains('.'));
+        }
+        if (shown == QStringLiteral("\u2026")) continue;  // not even a digit and the exponent fit
+        EXPECT_LE(DrawnWidth(fitted, font), width);
+        if (!shown.contains(' ')) continue;
+        const QString number = shown.left(shown.indexOf(' '));
+        const QString mantissa = number.left(number.indexOf('e') < 0 ? number.size() : number.indexOf('e'));
+        int digits = 0;
+        for (const QChar c : mantissa) digits += c.isDigit() ? 1 : 0;
+        EXPECT_GE(digits, 3);
+        QString start = shown.mid(number.size() + 1);
+        if (start == unit) continue;
+        ASSERT_TRUE(start.endsWith(QChar(0x2026)));
+        start.chop(1);
+        EXPECT_TRUE(unit.startsWith(start) && start.size() >= 2 && !start.endsWith(' '));
       }
-      if (shown == QStringLiteral("\u2026")) continue;  // not even a digit and the exponent fit
-      EXPECT_LE(smallerMetrics.horizontalAdvance(shown), width);
-      if (!shown.contains(' ')) continue;
-      const QString number = shown.left(shown.indexOf(' '));
-      const QString mantissa = number.left(number.indexOf('e') < 0 ? number.size() : number.indexOf('e'));
-      int digits = 0;
-      for (const QChar c : mantissa) digits += c.isDigit() ? 1 : 0;
-      EXPECT_GE(digits, 3);
-      QString start = shown.mid(number.size() + 1);
-      if (start == unit) continue;
-      ASSERT_TRUE(start.endsWith(QChar(0x2026)));
-      start.chop(1);
-      EXPECT_TRUE(unit.startsWith(start) && start.size() >= 2 && !start.endsWith(' '));
     }
-  }
 
-  // Whole in the box's font, or whole a little smaller.
+  // Whole in the box's font; then, by the list rule, whole a little
+  // smaller, and by the field rule rounded in the box's own font.
   const QString third = QStringLiteral("0.3333333333333333");
   const int whole = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(third)));
-  const plat::FittedText roomy = plat::FitText(third, whole, font);
-  EXPECT_TRUE(roomy.exact && !roomy.smaller && roomy.text == third);
-  const plat::FittedText smaller = plat::FitText(third, WidthOf(third, font), font);
+  for (const plat::FontRule rule : {plat::FontRule::Own, plat::FontRule::OwnOnly, plat::FontRule::SmallerWhereNeeded}) {
+    const plat::FittedText roomy = plat::FitText(third, whole, font, rule);
+    EXPECT_TRUE(roomy.exact && !roomy.smaller && roomy.text == third);
+  }
+  const plat::FittedText smaller = plat::FitText(third, WidthOf(third, font), font, plat::FontRule::SmallerWhereNeeded);
   EXPECT_TRUE(smaller.exact && smaller.smaller && smaller.text == third);
+  const plat::FittedText own = plat::FitText(third, WidthOf(third, font), font, plat::FontRule::Own);
+  EXPECT_TRUE(!own.exact && !own.smaller && third.startsWith(own.text)) << own.text.toStdString();
+  EXPECT_LE(DrawnWidth(own, font), WidthOf(third, font));
   EXPECT_EQ(QFontInfo(plat::FittingFont(font, true)).pixelSize() + 1, QFontInfo(font).pixelSize());
 
   // Texts that are not a number, or a number with more than a unit word after
-  // it, end in "…".
-  const int room = WidthOf(QStringLiteral("Two Sec"), font);
-  for (const char* text : {"Two Secants Intersect Outside the Circle", "12 cm\xc2\xb2 and more", "Undefined"}) {
-    const plat::FittedText cut = plat::FitText(QString::fromUtf8(text), room, font);
-    EXPECT_TRUE(cut.text.endsWith(QChar(0x2026))) << text << " shows " << cut.text.toStdString();
-    EXPECT_LE(QFontMetricsF(plat::FittingFont(font, true)).horizontalAdvance(cut.text), room);
+  // it, end in "…", by the field rule in the box's own font.
+  for (const RuleCase& rule : kRoundingRules) {
+    const int room = WidthOf(QStringLiteral("Two Sec"), font, rule.smaller);
+    for (const char* text : {"Two Secants Intersect Outside the Circle", "12 cm\xc2\xb2 and more", "Undefined"}) {
+      const plat::FittedText cut = plat::FitText(QString::fromUtf8(text), room, font, rule.rule);
+      EXPECT_TRUE(cut.text.endsWith(QChar(0x2026))) << text << " shows " << cut.text.toStdString();
+      EXPECT_EQ(cut.smaller, rule.smaller) << text;
+      EXPECT_LE(DrawnWidth(cut, font), room);
+    }
   }
   // A very long text is cut without being measured whole.
   const QString sevens(100000, QChar('7'));
   const plat::FittedText cut = plat::FitText(sevens, 60, font);
   EXPECT_TRUE(cut.text.endsWith(QChar(0x2026)));
   EXPECT_TRUE(cut.text.startsWith(QStringLiteral("777")));
+}
+
+// The field rule takes the smaller font only as a last resort: where not
+// even a number's first digit and exponent fit in the box's own font and
+// they do in the smaller one. A box that keeps its font shows "…" there.
+TEST(FittingText, TheSmallerFontIsTheFieldsLastResort) {
+  const QFont font = QApplication::font();
+  struct Case {
+    const char* text;
+    const char* room;  // as wide as this text in the smaller font
+    const char* shown;
+    bool smaller;      // by the field rule
+  };
+  const Case cases[] = {
+      {"-12345678901234567890", "-1e+19", "-1e+19", true},
+      {"-12345678901234567890", "-1.2e+19", "-1e+19", false},  // fits the own font too
+      {"12345", "12345", "12345", true},
+      {"0.0000573 square units", "6e-05", "6e-05", true},
+      {"-12345678901234567890", "-1e+1", "\u2026", false},  // fits neither
+      {"Two Secants Intersect Outside the Circle", "T", "\u2026", false},  // not a number
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    const int room = WidthOf(QString::fromUtf8(c.room), font);
+    const plat::FittedText field = plat::FitText(text, room, font, plat::FontRule::Own);
+    EXPECT_EQ(field.text.toStdString(), c.shown) << c.text << " in the room of " << c.room;
+    EXPECT_EQ(field.smaller, c.smaller) << c.text << " in the room of " << c.room;
+    EXPECT_FALSE(field.exact);
+    const plat::FittedText kept = plat::FitText(text, room, font, plat::FontRule::OwnOnly);
+    EXPECT_FALSE(kept.smaller) << c.text;
+    if (c.smaller) EXPECT_EQ(kept.text.toStdString(), "\u2026") << c.text;
+    else EXPECT_EQ(kept.text, field.text) << c.text;
+  }
 }
 
 class FieldFitting : public OpenCalculatorTest<solids::cylinder, win::cylinder> {};
@@ -290,6 +357,57 @@ TEST_F(FieldFitting, TheCursorGoesWhereTheUserExpectsIt) {
   EXPECT_EQ(radius.edit()->selectedText().toStdString(), "4");
   TypeKeys(radius.edit(), QStringLiteral("2"));
   EXPECT_EQ(radius.Text(), "2");
+}
+
+using OneTypeSize = OrvaneTest;
+
+// Fields at rest draw a rounded number in their own font: its digits span
+// the same rows, in rendered pixels, as an "8" in the same field, and so as
+// the whole numbers beside it.
+TEST_F(OneTypeSize, RoundedDigitsStandAsTallAsTheFieldsEight) {
+  StartApplication();
+  struct Case {
+    const char* window;
+    const char* field;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"midpoint", "x1", "123456.789"},
+      {"midpoint", "y1", "0.3333333333333333"},
+      {"midpoint", "x2", "98765432123.5"},
+      {"midpoint", "y2", "-0.0000573"},
+      {"hero", "a1", "123456.789"},
+      {"hero", "b1", "98765.4321"},
+      {"hero", "c1", "111111.111"},
+      {"cylinder", "EditField1", "2.8859157348259635e+17"},
+      {"trianglesolve", "angle1", "0.0000573"},
+      {"tracker", "EditField2", "1.0088893151203217e+33"},  // Export Data's total
+  };
+  int rounded = 0;
+  for (const Case& c : cases) {
+    const std::string windowName = c.window;
+    plat::Window& window = windowName == "tracker" ? win::tracker() : CalculatorWindowEntry(windowName).open();
+    window.Show();
+    ProcessEvents();
+    plat::TextField& field = window.Ctl<plat::TextField>(c.field);
+    QLineEdit* edit = field.edit();
+    // The rows the field's ink spans with `text` in it, at rest.
+    const auto inkRows = [&](const std::string& text) {
+      field.SetText(text);
+      if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+      ProcessEvents();
+      EXPECT_FALSE(edit->hasFocus());
+      return InkRows(edit->grab().toImage(), LineEditTextArea(edit).adjusted(2, 1, -2, -1),
+                     edit->palette().color(QPalette::Base));
+    };
+    const std::pair<int, int> shown = inkRows(c.text);
+    rounded += field.ShowsWholeText() ? 0 : 1;
+    const std::string what = windowName + "." + c.field + " showing \"" + field.ShownText() + "\" for " + c.text;
+    const std::pair<int, int> eight = inkRows("8");
+    ASSERT_GE(eight.first, 0) << what;
+    EXPECT_EQ(shown, eight) << what;
+  }
+  EXPECT_GE(rounded, 6);  // the others show whole, beside them
 }
 
 class ExportReadability : public OpenCalculatorTest<solids::Cone, win::Cone> {};

@@ -65,14 +65,16 @@ TEST_F(RoundingInFields, NumbersKeepTheirDigitsBeforeTheirUnitWords) {
       {"sphere", "radius2", "1.234567891234e-06", "1.2e-06"},
       {"Dilate", "numerator", "0.000001234567891234", "1.23e-06"},
       {"Dilate", "numerator", "1.234567891234e-06", "1.23e-06"},
-      // Results with their unit words: never the whole unit word beside one
-      // or two digits, never a lone "…" after the number.
-      {"circle1", "circlearea", "1.0314759741707449e-08 square units", "1.03e-08 square\u2026"},
-      {"arclengthwin", "arclengthef", "172378.1977155188 units", "172378 un\u2026"},
-      {"arclengthwin", "EditField1", "78.53981633974483 square units", "78.5 squar\u2026"},
-      {"rectpyramid", "EditField1", "3.4832344494144527 cubic units", "3.48 cubic u\u2026"},
+      // Results with their unit words, in the field's own font: never the
+      // whole unit word beside one or two digits, never a lone "…" after
+      // the number; the number alone where not even its unit word's start
+      // fits beside three digits.
+      {"circle1", "circlearea", "1.0314759741707449e-08 square units", "1.03e-08 squar\u2026"},
+      {"arclengthwin", "arclengthef", "172378.1977155188 units", "172378.2"},
+      {"arclengthwin", "EditField1", "78.53981633974483 square units", "78.5 squ\u2026"},
+      {"rectpyramid", "EditField1", "3.4832344494144527 cubic units", "3.48 cubic\u2026"},
       // The area Calculate writes for height 4 and width 6.
-      {"rectpyramid", "EditField2", "96 square units", "96 square u\u2026"},
+      {"rectpyramid", "EditField2", "96 square units", "96 square\u2026"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ShownAfterLeaving(Opened(c.window), c.field, c.text), c.shown)

@@ -94,9 +94,14 @@ calc::tracker& tracker() {
   const std::string name = calc::tracker::kClassName;
   const bool opening = plat::FindImplicit(name + "." + name) == nullptr;
   calc::tracker& data = plat::Implicit<calc::tracker>();
-  // A new window's name columns are sized once, before any row arrives.
+  // A new window's name columns are sized once, before any row arrives. Its
+  // names and values are drawn in the lists' own font, as the totals below
+  // them are: a value too wide for its column is rounded in that font.
   if (opening)
-    for (plat::Listbox* list : {&data.ListBox1(), &data.ListBox2()}) list->SizeColumnFor(0, calc::ShapeNames());
+    for (plat::Listbox* list : {&data.ListBox1(), &data.ListBox2()}) {
+      list->SizeColumnFor(0, calc::ShapeNames());
+      list->SetKeepsFont(true);
+    }
   return data;
 }
 }  // namespace win

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/design.h"
+#include "platform/fitting.h"
 
 class QLabel;
 class QLineEdit;
@@ -290,8 +291,13 @@ class Listbox : public Control {
   void SizeColumnFor(int column, const std::vector<std::string>& texts);
   // Whether every cell of the column is drawn in the smaller font: some cell
   // of it shows whole only in that font, or not whole at all. A column is
-  // drawn in one font.
+  // drawn in one font. Never, in a list that keeps its font.
   bool DrawsSmaller(int column) const;
+  // A list that keeps its font draws every cell in the list's own font, a
+  // text too wide for its column rounded or cut in that font.
+  void SetKeepsFont(bool keeps);
+  // How the column's cells choose their font (see FitText).
+  FontRule CellRule(int column) const;
   // The width a cell's text can take in the column. A list of several
   // columns keeps room for its vertical scroll bar whether it shows or not,
   // so that the bar coming in changes nothing a row shows.
@@ -307,6 +313,7 @@ class Listbox : public Control {
   void RefitAll();
   std::vector<int> widest_;  // each column's widest text in the list's font
   std::vector<int> sized_;   // each column's width set once, or 0
+  bool keepsFont_ = false;
 };
 
 class Line : public Control {

@@ -217,32 +217,22 @@ QString UnitStart(const QString& word, qreal width, const Face& face) {
   return start + kEllipsis;
 }
 
-}  // namespace
-
-const QFont& FittingFont(const QFont& font, bool smaller) {
-  const Faces& faces = FacesFor(font);
-  return smaller ? faces.smaller.font : faces.design.font;
-}
-
-namespace {
-
-// The shown form of a text as FitText decides it, a rounded number written
-// with a point.
-FittedText FitWithPoint(const QString& text, int width, const QFont& font, bool smallerOnly) {
-  const Faces& faces = FacesFor(font);
-  const bool tooLong = text.size() > LongestMeasured(width);
-  if (!tooLong) {
-    if (!smallerOnly && faces.design.Width(text) <= width) return {text, false, true};
-    if (faces.smaller.Width(text) <= width) return {text, true, true};
-  }
-  const Face& face = faces.smaller;
+// A text that does not show whole in `width` pixels, shortened in `face`: a
+// number rounded, any other text cut with "…". A lone "…" stands for a
+// number of which not even the first digit and the exponent fit: `fits`
+// is then false.
+struct Shortened {
+  QString text;
+  bool fits = true;
+};
+Shortened Shorten(const QString& text, bool tooLong, int width, const Face& face) {
+  const Shortened none{kEllipsis, false};
   if (const int length = NumberLength(text); length > 0) {
     const double value = Val(text.left(length).toStdString());
     const QString unit = text.mid(length);
     if (unit.isEmpty()) {
       const Rounding rounded = RoundedToFit(value, width, face);
-      if (!rounded.empty()) return {QString::fromStdString(rounded.text), true, false};
-      return {kEllipsis, true, false};
+      return rounded.empty() ? none : Shortened{QString::fromStdString(rounded.text)};
     }
     // The unit word gives way before the number's digits do. First the
     // digits that fit beside the whole unit word, while they are three or
@@ -251,7 +241,7 @@ FittedText FitWithPoint(const QString& text, int width, const QFont& font, bool 
     if (room > 0) {
       const Rounding rounded = RoundedToFit(value, room, face);
       if (!rounded.empty() && (rounded.digits >= 3 || rounded.value == value))
-        return {QString::fromStdString(rounded.text) + unit, true, false};
+        return {QString::fromStdString(rounded.text) + unit};
     }
     // Then three digits and the start of the unit word ("78.5 squ…"), in
     // plain digits for the numbers Str writes so and where they fit, else in
@@ -261,13 +251,12 @@ FittedText FitWithPoint(const QString& text, int width, const QFont& font, bool 
       if (!exponent && value != 0 && (magnitude < kSmallestPlain || magnitude >= kLargestPlain)) continue;
       const QString number = QString::fromStdString(ThreeDigits(value, exponent).text) + QChar(' ');
       const QString start = UnitStart(unit.mid(1), width - face.Width(number), face);
-      if (!start.isEmpty() && face.Width(number + start) <= width) return {number + start, true, false};
+      if (!start.isEmpty() && face.Width(number + start) <= width) return {number + start};
     }
     // Then the number alone: the label beside such a field names the unit,
     // and the tooltip gives the whole text.
     const Rounding alone = RoundedToFit(value, width, face);
-    if (!alone.empty()) return {QString::fromStdString(alone.text), true, false};
-    return {kEllipsis, true, false};
+    return alone.empty() ? none : Shortened{QString::fromStdString(alone.text)};
   }
   // Any other text ends in "…" where it no longer fits; a very long text is
   // cut to what could show before it is measured.
@@ -276,16 +265,39 @@ FittedText FitWithPoint(const QString& text, int width, const QFont& font, bool 
   if (!elided.endsWith(kEllipsis))  // the cut head fits whole: mark the cut
     elided = face.metrics.elidedText(head, Qt::ElideRight, std::max<qreal>(width - face.ellipsis, 0)) + kEllipsis;
   if (elided.isEmpty()) elided = kEllipsis;
-  return {elided, true, false};
+  return {elided};
+}
+
+// The shown form of a text as FitText decides it, a rounded number written
+// with a point.
+FittedText FitWithPoint(const QString& text, int width, const QFont& font, FontRule rule) {
+  const Faces& faces = FacesFor(font);
+  const bool smaller = rule == FontRule::SmallerWhereNeeded || rule == FontRule::SmallerOnly;
+  const bool tooLong = text.size() > LongestMeasured(width);
+  if (!tooLong) {
+    if (rule != FontRule::SmallerOnly && faces.design.Width(text) <= width) return {text, false, true};
+    if (smaller && faces.smaller.Width(text) <= width) return {text, true, true};
+  }
+  const Shortened shown = Shorten(text, tooLong, width, smaller ? faces.smaller : faces.design);
+  // A number too narrow for even its first digit and exponent in the box's
+  // own font shows in the smaller font where it fits there.
+  if (rule == FontRule::Own && !shown.fits)
+    if (const Shortened last = Shorten(text, tooLong, width, faces.smaller); last.fits) return {last.text, true, false};
+  return {shown.text, smaller, false};
 }
 
 }  // namespace
 
+const QFont& FittingFont(const QFont& font, bool smaller) {
+  const Faces& faces = FacesFor(font);
+  return smaller ? faces.smaller.font : faces.design.font;
+}
+
 // A number typed with a decimal comma ("3,14159") shows rounded with a comma
 // too ("3,142"); in a font whose comma is wider than its point it is rounded
 // again for that much less room.
-FittedText FitText(const QString& text, int width, const QFont& font, bool smallerOnly) {
-  FittedText fitted = FitWithPoint(text, width, font, smallerOnly);
+FittedText FitText(const QString& text, int width, const QFont& font, FontRule rule) {
+  FittedText fitted = FitWithPoint(text, width, font, rule);
   const int length = fitted.exact ? 0 : NumberLength(text);
   if (length == 0 || !HasDecimalComma(text.left(length).toStdString())) return fitted;
   for (int room = width;;) {
@@ -295,7 +307,7 @@ FittedText FitText(const QString& text, int width, const QFont& font, bool small
     const qreal over = QFontMetricsF(FittingFont(font, fitted.smaller)).horizontalAdvance(fitted.text) - width;
     if (over <= 0 || room <= 0) return fitted;
     room -= static_cast<int>(std::ceil(over));
-    fitted = FitWithPoint(text, room, font, smallerOnly);
+    fitted = FitWithPoint(text, room, font, rule);
   }
 }
 

@@ -44,7 +44,7 @@ class ListDelegate : public QStyledItemDelegate {
     if (!(option->state & QStyle::State_Selected)) option->state &= ~QStyle::State_HasFocus;
     if (option->features & QStyleOptionViewItem::HasDisplay) {
       const int column = index.column();
-      const FittedText shown = FitText(option->text, list_.Room(column), option->font, list_.DrawsSmaller(column));
+      const FittedText shown = FitText(option->text, list_.Room(column), option->font, list_.CellRule(column));
       option->text = shown.text;
       option->font = FittingFont(option->font, shown.smaller);
     }
@@ -134,13 +134,13 @@ int Listbox::Room(int column) const {
 }
 
 bool Listbox::DrawsSmaller(int column) const {
-  return column >= 0 && column < static_cast<int>(widest_.size()) && widest_[column] > Room(column);
+  return !keepsFont_ && column >= 0 && column < static_cast<int>(widest_.size()) && widest_[column] > Room(column);
 }
 
 void Listbox::UpdateTip(int row, int column) {
   QTableWidgetItem* item = table()->item(row, column);
   if (!item) return;
-  const bool whole = FitText(item->text(), Room(column), table()->font(), DrawsSmaller(column)).exact;
+  const bool whole = FitText(item->text(), Room(column), table()->font(), CellRule(column)).exact;
   const QString tip = whole ? QString() : item->text();
   if (item->toolTip() != tip) item->setToolTip(tip);
 }
@@ -219,10 +219,22 @@ void Listbox::RefitAll() {
     for (int column = 0; column < table()->columnCount(); ++column) Measure(row, column);
   table()->viewport()->update();
 }
+
+FontRule Listbox::CellRule(int column) const {
+  if (keepsFont_) return FontRule::OwnOnly;
+  return DrawsSmaller(column) ? FontRule::SmallerOnly : FontRule::SmallerWhereNeeded;
+}
+
+void Listbox::SetKeepsFont(bool keeps) {
+  if (keepsFont_ == keeps) return;
+  keepsFont_ = keeps;
+  RefitAll();
+}
+
 std::string Listbox::ShownCell(int row, int column) const {
   QTableWidgetItem* item = table()->item(row, column);
   if (!item) return {};
-  return S(FitText(item->text(), Room(column), table()->font(), DrawsSmaller(column)).text);
+  return S(FitText(item->text(), Room(column), table()->font(), CellRule(column)).text);
 }
 void Listbox::ShowRow(int row) {
   QTableWidgetItem* item = table()->item(row, 0);

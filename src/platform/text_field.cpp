@@ -23,11 +23,12 @@ namespace {
 
 // A line edit that, while the user is not editing it, shows its text as
 // FitText decides: whole from its first character when it fits, else a
-// little smaller, else a number rounded to the digits that fit or a text cut
-// with "…", the exact text then in the tooltip. The line edit's own text is
-// never changed by this; with the focus the field shows and edits it as any
-// line edit does, in its own font, and marks each edge beyond which the text
-// runs on.
+// number rounded to the digits that fit or a text cut with "…", in the
+// field's own font (a little smaller only where not even a number's first
+// digit and exponent fit in it), the exact text then in the tooltip. The
+// line edit's own text is never changed by this; with the focus the field
+// shows and edits it as any line edit does, in its own font, and marks each
+// edge beyond which the text runs on.
 class FittingEdit : public QLineEdit {
  public:
   explicit FittingEdit(QWidget* parent) : QLineEdit(parent) {
@@ -43,7 +44,7 @@ class FittingEdit : public QLineEdit {
 
   // Decides again how the text shows without the focus.
   void Fit() {
-    shown_ = FitText(text(), AvailableWidth(), font());
+    shown_ = FitText(text(), AvailableWidth(), font(), FontRule::Own);
     ShowTooltip();
     update();
   }
