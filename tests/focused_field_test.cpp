@@ -406,6 +406,40 @@ TEST_F(FieldMarks, TheCursorAndTheCharacterBeforeItStayInView) {
   }
 }
 
+// The room kept for the marks moves the text as it is drawn, and a click
+// lands where the characters show: at the end of the text (room kept on the
+// left), between its ends (room on both sides), and back in a field the user
+// left, which shows its text from the start again.
+TEST_F(FieldMarks, AClickLandsWhereTheCharactersShow) {
+  plat::TextField& radius = window->Field("cylradius");
+  QLineEdit* edit = radius.edit();
+  window->activateWindow();
+  radius.SetText("-1234567890123456789.25");
+  edit->setFocus(Qt::TabFocusReason);
+  ProcessEvents();
+  const QPoint field = edit->mapTo(window->Content(), QPoint(0, edit->height() / 2));
+  auto clickBefore = [&](int i, const Shown& shown) {
+    ClickAt(*window, field + QPoint(static_cast<int>(std::round(shown.x[i])) + 1, 0));
+    return edit->cursorPosition();
+  };
+  PressKey(*window, Qt::Key_End);
+  ASSERT_TRUE(radius.RunsOn().left);
+  const int n = static_cast<int>(edit->text().size());
+  EXPECT_EQ(clickBefore(n - 3, ShownParts(edit)), n - 3);
+  for (int i = 0; i < 8; ++i) PressKey(*window, Qt::Key_Left);
+  ASSERT_TRUE(radius.RunsOn().left && radius.RunsOn().right);
+  const int at = edit->cursorPosition();
+  EXPECT_EQ(clickBefore(at + 1, ShownParts(edit)), at + 1);
+  window->Field("cylheight").edit()->setFocus(Qt::TabFocusReason);
+  ProcessEvents();
+  // Read from its first character, the fifth boundary stands four
+  // characters in from where the line edit starts its line.
+  const double fifth = LineEditTextArea(edit).left() + 2 + QFontMetricsF(edit->font()).horizontalAdvance(edit->text().left(4));
+  edit->setFocus(Qt::MouseFocusReason);
+  ClickAt(*window, field + QPoint(static_cast<int>(std::round(fifth)) + 1, 0));
+  EXPECT_EQ(edit->cursorPosition(), 4);
+}
+
 // A text the program writes while the user is in another window shows from
 // its start, selected whole, when the user comes back; a text the user typed
 // keeps the cursor after it.
