@@ -236,6 +236,15 @@ TEST_F(RectangleFlow, AResultWrittenIntoTheFocusedFieldShowsItsStart) {
 
 class FieldMarks : public OpenCalculatorTest<solids::cylinder, win::cylinder> {
  protected:
+  // The radius, holding a text far wider than the field, in the active
+  // window.
+  plat::TextField& LongRadius() {
+    window->activateWindow();
+    plat::TextField& radius = window->Field("cylradius");
+    radius.SetText("-1234567890123456789.25");
+    return radius;
+  }
+
   // Whether the last `width` columns at one edge of the field's text hold
   // only ink low in the line, as the dots of a "…" do, and not digits.
   static bool EllipsisAtEdge(QLineEdit* edit, bool right) {
@@ -365,10 +374,8 @@ bool CursorShows(QLineEdit* edit, double boundary) {
 // that the cursor and the character before it stay in view, clear of the
 // mark, at the right edge and at the left.
 TEST_F(FieldMarks, TheCursorAndTheCharacterBeforeItStayInView) {
-  plat::TextField& radius = window->Field("cylradius");
+  plat::TextField& radius = LongRadius();
   QLineEdit* edit = radius.edit();
-  window->activateWindow();
-  radius.SetText("-1234567890123456789.25");
   edit->setFocus(Qt::MouseFocusReason);
   ClickAt(*window, QPoint(radius.Left() + 5, radius.Top() + radius.Height() / 2));
   ASSERT_LE(edit->cursorPosition(), 1);
@@ -411,10 +418,8 @@ TEST_F(FieldMarks, TheCursorAndTheCharacterBeforeItStayInView) {
 // left), between its ends (room on both sides), and back in a field the user
 // left, which shows its text from the start again.
 TEST_F(FieldMarks, AClickLandsWhereTheCharactersShow) {
-  plat::TextField& radius = window->Field("cylradius");
+  plat::TextField& radius = LongRadius();
   QLineEdit* edit = radius.edit();
-  window->activateWindow();
-  radius.SetText("-1234567890123456789.25");
   edit->setFocus(Qt::TabFocusReason);
   ProcessEvents();
   const QPoint field = edit->mapTo(window->Content(), QPoint(0, edit->height() / 2));
