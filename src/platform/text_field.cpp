@@ -4,10 +4,12 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/control_kit.h"
@@ -28,11 +30,18 @@ namespace {
 // digit and exponent fit in it), the exact text then in the tooltip. The
 // line edit's own text is never changed by this; with the focus the field
 // shows and edits it as any line edit does, in its own font, and marks each
-// edge beyond which the text runs on.
+// edge beyond which the text runs on. A mark hides whole characters only: it
+// covers every character the edge would cut and as many more as its "…"
+// needs. The room a mark takes is kept from the line edit as a text margin
+// while the field has the focus, so that the line edit scrolls its cursor,
+// and the character before it, clear of the mark.
 class FittingEdit : public QLineEdit {
  public:
   explicit FittingEdit(QWidget* parent) : QLineEdit(parent) {
-    QObject::connect(this, &QLineEdit::textChanged, this, [this] { Fit(); });
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+      laidOut_ = false;
+      Fit();
+    });
   }
 
   void SetDesignTooltip(const QString& tooltip) {
@@ -40,7 +49,7 @@ class FittingEdit : public QLineEdit {
     ShowTooltip();
   }
   const FittedText& shown() const { return shown_; }
-  RunOn runOn() { return hasFocus() ? RunsOn() : RunOn{}; }
+  RunOn runOn() { return hasFocus() ? Place().runOn : RunOn{}; }
 
   // Decides again how the text shows without the focus.
   void Fit() {
@@ -72,7 +81,19 @@ class FittingEdit : public QLineEdit {
   void paintEvent(QPaintEvent* event) override {
     if (hasFocus() || text().isEmpty() || echoMode() != QLineEdit::Normal) {
       QLineEdit::paintEvent(event);
-      if (hasFocus()) PaintRunOnMarks();
+      if (hasFocus()) {
+        // The line edit scrolls as it draws; when the edges the text runs on
+        // beyond are no longer those whose room is kept, the room moves and
+        // the line edit draws again, so that what shows never has a cursor
+        // under a mark.
+        Placement placement = Place();
+        for (int again = 0; again < 2 && Reserve(placement) != reserved_; ++again) {
+          Keep(Reserve(placement));
+          QLineEdit::paintEvent(event);
+          placement = Place();
+        }
+        PaintRunOnMarks(placement);
+      }
       return;
     }
     // Drawn from the text itself, never from where the line edit last
@@ -116,6 +137,7 @@ class FittingEdit : public QLineEdit {
   }
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
+    Keep({});
     // Back at its first character, so that a click finds the characters
     // where they were drawn; a context menu keeps the selection it acts on.
     if (event->reason() != Qt::PopupFocusReason) setCursorPosition(0);
@@ -127,7 +149,10 @@ class FittingEdit : public QLineEdit {
   }
   void changeEvent(QEvent* event) override {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Fit();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+      laidOut_ = false;
+      Fit();
+    }
   }
 
  private:
@@ -139,83 +164,177 @@ class FittingEdit : public QLineEdit {
   void SelectFromStart() { setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size())); }
 
   // The box inside the frame and text margins where the line edit draws and
-  // clips its text.
+  // clips its text, the room kept for marks included.
   QRect TextArea() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins() - reserved_);
   }
   // Where the line edit draws its line of text: inside the text area, two
   // pixels in from each side.
   QRect TextLine() const { return TextArea().adjusted(2, 1, -2, -1); }
 
-  // Which edges the text runs on beyond, as the line edit has scrolled it.
-  // The line edit does not tell how far it has scrolled; where its nearest
-  // cursor positions lie near each edge tells it, at the cost of measuring
-  // the first and last characters only.
-  RunOn RunsOn() {
-    const QString& t = text();
-    if (t.isEmpty() || echoMode() != QLineEdit::Normal) return {};
-    const QRect line = TextLine();
-    const int y = line.center().y();
-    const QFontMetricsF metrics(font());
-    const int n = static_cast<int>(t.size());
-    // Scrolled by even a pixel, the first character's middle lies left of
-    // where it is when not scrolled: the nearest cursor position there moves
-    // past the first character.
-    const qreal first = metrics.horizontalAdvance(t.front());
-    const int left = line.left() + static_cast<int>(std::ceil(first / 2)) - 1;
-    // The nearest cursor position half the last character in from the right
-    // edge is the end only while the text ends at that edge or before it.
-    const qreal last = metrics.horizontalAdvance(t.back());
-    const int right = line.left() + line.width() - static_cast<int>(std::floor(last / 2));
-    return {cursorPositionAt(QPoint(left, y)) > 0, cursorPositionAt(QPoint(right, y)) < n};
+  // The whole text laid out in one line as the line edit lays it out, for
+  // where each character stands; laid out again only when the text or the
+  // font changes. With it, the widest character the text holds.
+  QTextLine Line() {
+    if (!laidOut_) {
+      layout_.setText(text());
+      layout_.setFont(font());
+      QTextOption option;
+      option.setTextDirection(layoutDirection());
+      option.setFlags(QTextOption::IncludeTrailingSpaces);
+      layout_.setTextOption(option);
+      layout_.setCacheEnabled(true);
+      layout_.beginLayout();
+      layout_.createLine();
+      layout_.endLayout();
+      QSet<char16_t> seen;
+      const QFontMetricsF metrics(font());
+      widest_ = 0;
+      for (QChar c : text())
+        if (!seen.contains(c.unicode())) {
+          seen.insert(c.unicode());
+          widest_ = std::max(widest_, metrics.horizontalAdvance(c));
+        }
+      laidOut_ = true;
+    }
+    return layout_.lineAt(0);
   }
 
-  // Over each edge the text runs on beyond: the text fades out and a "…"
-  // stands at the edge, in the colours of what lies under it (selected or
-  // not). A cursor under a mark is drawn again over it.
-  void PaintRunOnMarks() {
-    const RunOn runOn = RunsOn();
-    if (!runOn.left && !runOn.right) return;
-    const QString ellipsis = QStringLiteral("\u2026");
-    const QRect area = TextArea();
-    const QRect line = TextLine();
-    const QFontMetrics metrics(font());
-    const int dots = metrics.horizontalAdvance(ellipsis);
-    constexpr int kFade = 8;
-    const int y = line.center().y();
-    QPainter painter(this);
-    painter.setClipRect(area);
-    painter.setFont(font());
+  // Where the focused line edit has put its text, as it last drew it.
+  struct Placement {
+    QRect area;        // the text area, the room kept for marks included
+    QRect clip;        // where the line edit clips its text
+    QRect band;        // the selection band's rows, across the text area
+    qreal origin = 0;  // where the text's first character starts
+    qreal width = 0;   // the whole text's width
+    bool overflows = false;  // wider than the text area holds at once
+    RunOn runOn;
+  };
+
+  // The line edit does not tell how far it has scrolled; its cursor
+  // rectangle stands at the cursor's character boundary, rounded, and the
+  // text's own layout gives every other boundary from there.
+  Placement Place() {
+    Placement p;
+    p.area = TextArea();
+    p.clip = p.area.marginsRemoved(reserved_);
+    const QRect cursor = cursorRect();
+    p.band = QRect(p.area.left(), cursor.top(), p.area.width(), cursor.height() - 1);
+    if (text().isEmpty() || echoMode() != QLineEdit::Normal) return p;
+    const QTextLine line = Line();
+    p.width = line.naturalTextWidth();
+    p.origin = cursor.left() + kCursorRectLeft - qRound(line.cursorToX(cursorPosition()));
+    // The line edit draws its line two pixels in from each side of its clip
+    // and keeps a pixel after the text for the cursor.
+    p.overflows = p.width + 1 > p.area.width() - 4;
+    if (!p.overflows) return p;
+    p.runOn.left = p.origin < p.clip.left() + 2 - 0.5;
+    p.runOn.right = p.origin + p.width > p.clip.right() + 1 + 0.5;
+    return p;
+  }
+
+  // The room kept for the mark at each edge the text runs on beyond: the
+  // "…" with a pixel either side; on the left also the widest character, so
+  // that a cursor the line edit has scrolled to its left edge still has the
+  // character before it in view. Where the field is too narrow for both, the
+  // left keeps the "…" only.
+  QMargins Reserve(const Placement& p) {
+    if (!p.overflows) return {};
+    const int dots = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(kEllipsis))) + 2;
+    Line();
+    const int widest = static_cast<int>(std::ceil(widest_));
+    const int right = p.runOn.right ? dots : 0;
+    int left = p.runOn.left ? dots + widest : 0;
+    if (p.runOn.left && p.area.width() - 4 - left - right < widest + 1) left = dots;
+    return QMargins(left, 0, right, 0);
+  }
+
+  // Keeps room for marks as given, the margins the field has otherwise
+  // untouched.
+  void Keep(const QMargins& room) {
+    if (room == reserved_) return;
+    const QMargins own = textMargins() - reserved_;
+    reserved_ = room;
+    setTextMargins(own + room);
+  }
+
+  // Over each edge the text runs on beyond: the characters that edge would
+  // cut, and those under the "…", are covered whole within the selection
+  // band's rows, each cell in the colour it stands on (the selection's or the
+  // field's base), and the "…" stands against the edge in the ink of what lies
+  // under it. On the left, the characters between the "…" and where the line
+  // edit clips its text are drawn here, whole.
+  void PaintRunOnMarks(const Placement& p) {
+    if (!p.runOn.left && !p.runOn.right) return;
+    const QTextLine line = Line();
+    const QString& t = text();
+    const int n = static_cast<int>(t.size());
+    const QFontMetricsF metrics(font());
+    const qreal dots = metrics.horizontalAdvance(kEllipsis);
+    const qreal baseline = p.band.top() + line.ascent();
     const QPalette::ColorGroup group = Group();
-    auto paint = [&](bool atLeft) {
-      const int edgeX = atLeft ? area.left() : area.right();
-      const int at = cursorPositionAt(QPoint(atLeft ? line.left() : line.left() + line.width(), y));
-      const bool selected = hasSelectedText() && selectionStart() <= at && at <= selectionEnd();
-      const QColor under = palette().color(group, selected ? QPalette::Highlight : QPalette::Base);
-      const QColor ink = palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text);
-      const QRect solid = atLeft ? QRect(area.left(), area.top(), dots + 2, area.height())
-                                 : QRect(area.right() - dots - 1, area.top(), dots + 2, area.height());
-      const QRect fade = atLeft ? QRect(solid.right() + 1, area.top(), kFade, area.height())
-                                : QRect(solid.left() - kFade, area.top(), kFade, area.height());
-      QLinearGradient gradient(fade.left(), 0, fade.right() + 1, 0);
-      QColor clear = under;
-      clear.setAlpha(0);
-      gradient.setColorAt(0, atLeft ? under : clear);
-      gradient.setColorAt(1, atLeft ? clear : under);
-      painter.fillRect(fade, gradient);
-      painter.fillRect(solid, under);
-      painter.setPen(ink);
-      const int x = atLeft ? edgeX + 1 : edgeX - dots;
-      const int top = line.top() + (line.height() - metrics.height() + 1) / 2;
-      painter.drawText(QPoint(x, top + metrics.ascent()), ellipsis);
-      const QRect cursor = cursorRect();
-      if (!hasSelectedText() && cursor.intersects(solid.united(fade)))
-        painter.fillRect(QRect(cursor.center().x(), cursor.top(), 1, cursor.height()), ink);
+    const int from = hasSelectedText() ? selectionStart() : -1;
+    const int to = hasSelectedText() ? selectionEnd() : -1;
+    auto selected = [&](int i) { return from <= i && i < to; };
+    auto x = [&](int i) { return p.origin + line.cursorToX(i); };
+    // The character whose cell holds a point of the line.
+    auto at = [&](qreal pointX) {
+      return std::clamp(line.xToCursor(pointX - p.origin, QTextLine::CursorOnCharacter), 0, n - 1);
     };
-    if (runOn.left) paint(true);
-    if (runOn.right) paint(false);
+    QPainter painter(this);
+    painter.setClipRect(p.area);
+    painter.setFont(font());
+    // The cells of characters first..last-1, cut to [left, right).
+    auto cover = [&](int first, int last, qreal left, qreal right) {
+      for (int i = first; i < last; ++i) {
+        const QRectF cell(QPointF(std::max(x(i), left), p.band.top()),
+                          QPointF(std::min(x(i + 1), right), p.band.top() + p.band.height()));
+        if (cell.width() > 0)
+          painter.fillRect(cell, palette().color(group, selected(i) ? QPalette::Highlight : QPalette::Base));
+      }
+    };
+    auto ellipsis = [&](qreal left) {
+      const bool over = selected(at(left + dots / 2));
+      painter.setPen(palette().color(group, over ? QPalette::HighlightedText : QPalette::Text));
+      painter.drawText(QPointF(left, baseline), kEllipsis);
+    };
+    if (p.runOn.left) {
+      const qreal room = p.area.left() + 1 + dots + 1;
+      int shown = at(room);
+      if (x(shown) < room) ++shown;
+      const qreal start = x(shown);
+      cover(at(p.area.left()), shown, p.area.left(), start);
+      ellipsis(p.area.left() + 1);
+      // The characters from the first shown to where the line edit clips.
+      const qreal clip = p.clip.left();
+      int last = shown;
+      while (last < n && x(last) < clip) ++last;
+      if (last > shown) {
+        painter.save();
+        painter.setClipRect(QRectF(QPointF(std::floor(start), p.area.top()), QPointF(clip, p.area.bottom() + 1)));
+        cover(shown, last, start, clip);
+        for (int i = shown; i < last;) {
+          int j = i + 1;
+          while (j < last && selected(j) == selected(i)) ++j;
+          painter.setPen(palette().color(group, selected(i) ? QPalette::HighlightedText : QPalette::Text));
+          painter.drawText(QPointF(x(i), baseline), t.mid(i, j - i));
+          i = j;
+        }
+        painter.restore();
+      }
+    }
+    if (p.runOn.right) {
+      const qreal clip = p.clip.right() + 1;
+      const int cut = at(clip);
+      qreal start = std::floor(std::min(x(cut), clip));
+      // A cursor standing before the first covered character stays in view.
+      if (!hasSelectedText() && cursorPosition() == cut)
+        start = std::max(start, qreal(cursorRect().left() + kCursorRectLeft + 1));
+      cover(cut, at(p.area.right() + 0.99) + 1, start, p.area.right() + 1);
+      ellipsis(p.area.right() - dots);
+    }
   }
 
   void ShowTooltip() {
@@ -224,8 +343,19 @@ class FittingEdit : public QLineEdit {
     if (toolTip() != tip) setToolTip(tip);
   }
 
+  // How far left of the cursor's character boundary the line edit's cursor
+  // rectangle starts.
+  static constexpr int kCursorRectLeft = 5;
+  static inline const QString kEllipsis = QStringLiteral("\u2026");
+
   QString designTooltip_;
   FittedText shown_;
+  QTextLayout layout_;
+  bool laidOut_ = false;
+  qreal widest_ = 0;
+  // The room kept as text margins for the marks while the field has the
+  // focus.
+  QMargins reserved_;
   // The program wrote the text since the field last had the focus.
   bool written_ = false;
 };
