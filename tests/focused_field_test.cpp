@@ -103,13 +103,17 @@ Shown ShownParts(QLineEdit* edit) {
   return shown;
 }
 
-// Each character the field shows shows whole or not at all; returns the
-// first one that shows in part, or -1.
+// How much of each character shows, for a failure message.
 std::string Describe(const Shown& shown) {
   std::string text;
-  for (double part : shown.parts) text += std::isnan(part) ? " -" : " " + std::to_string(part).substr(0, 4);
+  for (double part : shown.parts) {
+    text += ' ';
+    text += std::isnan(part) ? std::string("-") : std::to_string(part).substr(0, 4);
+  }
   return text;
 }
+// Each character the field shows shows whole or not at all; returns the
+// first one that shows in part, or -1.
 int PartlyShown(const Shown& shown) {
   for (size_t i = 0; i < shown.parts.size(); ++i)
     if (shown.parts[i] > 0.15 && shown.parts[i] < 0.85) return static_cast<int>(i);
