@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "tests/harness.h"
 #include "topics/topics.h"
 
 namespace testing_support {
@@ -66,6 +67,14 @@ const CalculatorEntry& CalculatorWindowEntry(const std::string& className) {
   for (const CalculatorEntry& entry : AllCalculatorWindows())
     if (entry.className == className) return entry;
   throw std::logic_error("no calculator window " + className);
+}
+
+plat::Window& ShowCalculatorWindow(const std::string& className) {
+  plat::Window& window = CalculatorWindowEntry(className).open();
+  window.Show();
+  window.activateWindow();
+  ProcessEvents();
+  return window;
 }
 
 std::vector<std::string> CalculatorClassNames() {

@@ -17,6 +17,8 @@ struct CalculatorEntry {
 const std::vector<CalculatorEntry>& AllCalculatorWindows();
 // The entry of the window class so named; throws for a name not listed.
 const CalculatorEntry& CalculatorWindowEntry(const std::string& className);
+// Opens the window class so named, shows it in front and lets Qt settle.
+plat::Window& ShowCalculatorWindow(const std::string& className);
 // The class names of every calculator window, for tests run once per window.
 std::vector<std::string> CalculatorClassNames();
 

@@ -40,9 +40,7 @@ TEST_F(DecimalComma, WindowsReadItAsThePoint) {
     for (const std::string typed : {"2.5", "2,5"}) {
       SCOPED_TRACE(std::string(c.window) + " " + c.field + " \"" + typed + "\"");
       plat::CloseAllWindows();
-      auto& window = dynamic_cast<calc::CalculatorWindow&>(CalculatorWindowEntry(c.window).open());
-      window.Show();
-      ProcessEvents();
+      auto& window = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow(c.window));
       messages->clear();
       std::vector<Input> inputs = c.others;
       inputs.emplace_back(c.field, typed);

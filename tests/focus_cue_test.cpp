@@ -54,12 +54,6 @@ void Activate(plat::Window& window) {
   ProcessEvents();
 }
 
-plat::Window& Calculator(const std::string& className) {
-  plat::Window& window = CalculatorWindowEntry(className).open();
-  Activate(window);
-  return window;
-}
-
 plat::Window& Browser() {
   plat::Window& browser = win::Mainscreen();
   Activate(browser);
@@ -67,7 +61,7 @@ plat::Window& Browser() {
 }
 
 plat::Window& ConeWithPanel() {
-  plat::Window& cone = Calculator("Cone");
+  plat::Window& cone = ShowCalculatorWindow("Cone");
   ClickControl(cone, "DisclosureTriangle1");
   Activate(cone);
   return cone;
@@ -75,7 +69,7 @@ plat::Window& ConeWithPanel() {
 
 // Export Data with the cone's rows in its lists, none chosen.
 plat::Window& ExportData() {
-  plat::Window& cone = Calculator("Cone");
+  plat::Window& cone = ShowCalculatorWindow("Cone");
   auto& calculator = dynamic_cast<calc::CalculatorWindow&>(cone);
   TypeAndCalculate(calculator, {{"coneradius", "2"}, {"coneheight", "4"}});
   ClickControl(cone, "PushButton2");
@@ -107,10 +101,10 @@ const FocusCase kCases[] = {
     {"browser's category list (rows, none chosen)", Browser, "Geometrymenu", true},
     {"browser's empty topic list", Browser, "Subset", false},
     {"Export Data's list (rows, none chosen)", ExportData, "ListBox1", false},
-    {"law of cosines' default button", []() -> plat::Window& { return Calculator("lawofcosines"); }, "PushButton1",
+    {"law of cosines' default button", []() -> plat::Window& { return ShowCalculatorWindow("lawofcosines"); }, "PushButton1",
      true},
-    {"sagitta's Reset button", []() -> plat::Window& { return Calculator("sagittawindow"); }, "PushButton1", false},
-    {"cone's check box", []() -> plat::Window& { return Calculator("Cone"); }, "CheckBox1", false},
+    {"sagitta's Reset button", []() -> plat::Window& { return ShowCalculatorWindow("sagittawindow"); }, "PushButton1", false},
+    {"cone's check box", []() -> plat::Window& { return ShowCalculatorWindow("Cone"); }, "CheckBox1", false},
     {"cone's pop-up menu", ConeWithPanel, "convertmenu", false},
     {"cone's conversion tabs", ConeWithPanel, "TabPanel1", false},
 };
@@ -221,7 +215,7 @@ TEST_F(FocusCue, EveryTabStopShowsTheFocus) {
 // The 2D distance's result field has no focus ring: Tab rests on it, and it
 // looks as it does without the focus.
 TEST_F(FocusCue, AFieldWithoutAFocusRingShowsNone) {
-  plat::Window& window = Calculator("distance2d");
+  plat::Window& window = ShowCalculatorWindow("distance2d");
   QWidget* result = FocusTaker(window, "EditField5");
   ASSERT_NE(result, nullptr);
   const QImage unfocused = result->grab().toImage();

@@ -15,13 +15,6 @@ using namespace testing_support;
 
 namespace {
 
-plat::Window& Opened(const std::string& className) {
-  plat::Window& window = CalculatorWindowEntry(className).open();
-  window.Show();
-  ProcessEvents();
-  return window;
-}
-
 // What the field shows of `text` after the user leaves it.
 std::string ShownAfterLeaving(plat::Window& window, const std::string& name, const std::string& text) {
   plat::TextField& field = window.Ctl<plat::TextField>(name);
@@ -77,7 +70,7 @@ TEST_F(RoundingInFields, NumbersKeepTheirDigitsBeforeTheirUnitWords) {
       {"rectpyramid", "EditField2", "96 square units", "96 square\u2026"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ShownAfterLeaving(Opened(c.window), c.field, c.text), c.shown)
+    EXPECT_EQ(ShownAfterLeaving(ShowCalculatorWindow(c.window), c.field, c.text), c.shown)
         << c.window << "." << c.field << " \"" << c.text << "\"";
 }
 

@@ -304,7 +304,8 @@ FittedText FitText(const QString& text, int width, const QFont& font, FontRule r
     const qsizetype point = fitted.text.indexOf(QChar('.'));
     if (point < 0) return fitted;
     fitted.text[point] = QChar(',');
-    const qreal over = QFontMetricsF(FittingFont(font, fitted.smaller)).horizontalAdvance(fitted.text) - width;
+    const Faces& faces = FacesFor(font);
+    const qreal over = (fitted.smaller ? faces.smaller : faces.design).Width(fitted.text) - width;
     if (over <= 0 || room <= 0) return fitted;
     room -= static_cast<int>(std::ceil(over));
     fitted = FitWithPoint(text, room, font, rule);
