@@ -5,8 +5,12 @@
 #include <random>
 #include <utility>
 #include <cstring>
+#include <string>
+
+#include <QLocale>
 
 #include "platform/convert.h"
+#include "tests/harness.h"
 
 namespace {
 
@@ -80,9 +84,10 @@ TEST(TextToNumber, ReadsADecimalCommaAndThousandsGroups) {
       {"1,5.5", 1.5, 3, true},
       {"12,34.5", 12.34, 5, true},
       {"1,5e400", 0, 7, true},
-      // A single comma before three digits is the decimal comma.
-      {"1,000", 1, 5, true},
-      {"1,000e3", 1000, 7, true},
+      // A single comma before three digits is the decimal comma, but in
+      // "1,000" under the English locale the tests run in.
+      {"1,000", 1000, 5, false},
+      {"1,000e3", 1e6, 7, false},
       {"1,0000", 1, 6, true},
       {"1,000,00", 1, 5, true},
       {",500,000", 0.5, 4, true},  // groups follow a digit
@@ -107,6 +112,57 @@ TEST(TextToNumber, ReadsADecimalCommaAndThousandsGroups) {
     EXPECT_EQ(plat::CDbl(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(plat::LeadingNumberLength(c.text), c.length) << '"' << c.text << '"';
     EXPECT_EQ(plat::HasDecimalComma(c.text), c.decimalComma) << '"' << c.text << '"';
+  }
+}
+
+// "1,000" is one thousand where the user's locale writes a decimal point,
+// and one where it writes a decimal comma; every other form reads the same
+// under both.
+TEST(TextToNumber, TheAmbiguousCommaFollowsTheLocale) {
+  struct Case {
+    const char* text;
+    double english;  // under a locale with a decimal point
+    double german;   // under a locale with a decimal comma
+    size_t length;
+  };
+  const Case cases[] = {
+      // The ambiguous form: one to three digits, the first not 0, a comma,
+      // three digits, then no digit, comma or point.
+      {"1,000", 1000, 1, 5},
+      {"-2,500", -2500, -2.5, 6},
+      {"12,345", 12345, 12.345, 6},
+      {" +999,999x", 999999, 999.999, 9},
+      {"1,000 cubic units.", 1000, 1, 5},
+      {"1,000e3", 1e6, 1000, 7},
+      {"2,500e-3", 2.5, 0.0025, 8},
+      // Everything else, as before.
+      {"2,5", 2.5, 2.5, 3},
+      {",5", 0.5, 0.5, 2},
+      {"1,0000", 1, 1, 6},
+      {"0,500", 0.5, 0.5, 5},
+      {"1234,567", 1234.567, 1234.567, 8},
+      {"1,000,000", 1e6, 1e6, 9},
+      {"12,345.5", 12345.5, 12345.5, 8},
+      {"1,000,00", 1, 1, 5},
+      {"1,000.", 1000, 1000, 6},
+      {"1,000,", 1, 1, 5},
+      {"1.000,5", 1, 1, 5},
+      {"1000", 1000, 1000, 4},
+  };
+  for (const bool english : {true, false}) {
+    const testing_support::ScopedLocale locale(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                       : QLocale(QLocale::German, QLocale::Germany));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(english ? "English: \"" : "German: \"") + c.text + '"');
+      const double value = english ? c.english : c.german;
+      EXPECT_EQ(plat::Val(c.text), value);
+      EXPECT_EQ(plat::CDbl(c.text), value);
+      EXPECT_EQ(plat::LeadingNumberLength(c.text), c.length);
+    }
+    // Read as thousands, the number has no decimal comma.
+    EXPECT_EQ(plat::HasDecimalComma("1,000"), !english);
+    EXPECT_EQ(plat::HasDecimalComma("-2,500 units"), !english);
+    EXPECT_TRUE(plat::HasDecimalComma("2,5"));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -168,6 +169,12 @@ void ProcessEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+ScopedLocale::ScopedLocale(const QLocale& locale) : kept_(new QLocale()) { QLocale::setDefault(locale); }
+ScopedLocale::~ScopedLocale() {
+  QLocale::setDefault(*kept_);
+  delete kept_;
+}
+
 void TickPi(plat::Window& window, PiBox pi) {
   if (pi == PiBox::Use314) ClickControl(window, "CheckBox1");
   if (pi == PiBox::Use227) ClickControl(window, "checkbox2");
@@ -207,6 +214,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   QApplication app(argc, argv);
+  // One locale for every test, whatever the machine's: the reading of
+  // "1,000" follows the locale.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   plat::InitialiseToolkit();
   ::testing::InitGoogleTest(&argc, argv);
   int result = RUN_ALL_TESTS();

@@ -19,6 +19,7 @@
 class QColor;
 class QImage;
 class QLineEdit;
+class QLocale;
 class QWidget;
 
 namespace testing_support {
@@ -98,6 +99,19 @@ void PictureWithPanelPages(plat::Window& window, const std::string& stem, const 
 
 // Lets Qt deliver what is pending (deferred deletes included).
 void ProcessEvents();
+
+// The application's default locale set to `locale` for as long as it lives,
+// then back to the one every test runs in.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const QLocale& locale);
+  ~ScopedLocale();
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+ private:
+  QLocale* kept_;
+};
 
 // The pi check box a calculation uses: none (the stored pi), "Use 3.14"
 // (CheckBox1) or "Use 22/7" (checkbox2).

@@ -2,6 +2,7 @@
 // texts, their refusals, results too large for a double, the count of
 // diagonals written as whole digits, the area conversions through each
 // window's own buttons, the export of the area and the resets.
+#include <QLocale>
 #include <QTabBar>
 #include <string>
 #include <vector>
@@ -268,6 +269,29 @@ TEST_F(HeronWindow, CalculatesTheSemiPerimeterAndTheArea) {
     EXPECT_EQ(Text("s1"), c.s);
     EXPECT_EQ(Text("editfield3"), c.area);
     EXPECT_TRUE(ExportEnabled());
+    EXPECT_TRUE(messages->texts().empty());
+  }
+}
+
+// Sides typed "1,000", "1,000" and "1" are a thousand long where the user's
+// locale writes a decimal point, and one long where it writes a decimal
+// comma.
+TEST_F(HeronWindow, ReadsOneThousandWithACommaByTheLocale) {
+  struct Case {
+    QLocale locale;
+    const char* s;
+    const char* area;
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates), "1000.5", "499.9999374999961"},
+      {QLocale(QLocale::German, QLocale::Germany), "1.5", "0.4330127018922193"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    const ScopedLocale locale(c.locale);
+    Calculate("1,000", "1,000", "1");
+    EXPECT_EQ(Text("s1"), c.s);
+    EXPECT_EQ(Text("editfield3"), c.area);
     EXPECT_TRUE(messages->texts().empty());
   }
 }

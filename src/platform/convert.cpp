@@ -1,5 +1,6 @@
 #include "platform/convert.h"
 
+#include <QLocale>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -34,12 +35,33 @@ struct LeadingNumber {
   Comma comma = Comma::None;
 };
 
+// Whether the number from `begin` to `end` is "1,000": one to three digits,
+// the first not 0, a comma and exactly three digits, with no digit, comma or
+// point after them. It reads as one thousand or as one with a decimal comma,
+// and only the user's locale can tell which.
+bool IsAmbiguousComma(std::string_view text, size_t begin, size_t end) {
+  size_t i = begin;
+  if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
+  const size_t digits = SkipDigits(text, i) - i;
+  if (digits < 1 || digits > 3 || text[i] == '0') return false;
+  i += digits;
+  if (i + 4 != end || text[i] != ',' || SkipDigits(text, i + 1) != end) return false;
+  return end == text.size() || (!IsDigit(text[end]) && text[end] != ',' && text[end] != '.');
+}
+
+// Whether the user's locale writes its numbers with a decimal point, and
+// so a comma as the thousands separator.
+bool LocaleUsesPoint() { return QLocale().decimalPoint() == QStringLiteral("."); }
+
 // Finds the leading number: [blanks][sign] then digits with a point, a
 // decimal comma ("2,5", ",5") or thousands groups ("1,000,000",
 // "12,345.5"), then [e[sign]digits]. Commas each before three digits are
 // thousands groups only where they cannot be a decimal comma: two or more of
-// them, or one followed by a point; a single comma is a decimal comma
-// ("1,000" is 1). Of the forms that fit the text's start, the longest is read.
+// them, or one followed by a point. A single comma is a decimal comma, but
+// for "1,000" (one to three digits, the first not 0, a comma, three digits
+// and then no digit, comma or point), which reads as thousands where the
+// user's locale writes a decimal point. Of the forms that fit the text's
+// start, the longest is read.
 LeadingNumber FindLeadingNumber(std::string_view text) {
   using Comma = LeadingNumber::Comma;
   LeadingNumber number;
@@ -76,6 +98,8 @@ LeadingNumber FindLeadingNumber(std::string_view text) {
     }
   }
   if (end == 0) return number;
+  if (number.comma == Comma::Decimal && IsAmbiguousComma(text, number.begin, end) && LocaleUsesPoint())
+    number.comma = Comma::Groups;
   if (end < n && (text[end] == 'e' || text[end] == 'E')) {
     size_t j = end + 1;
     if (j < n && (text[j] == '+' || text[j] == '-')) ++j;

@@ -16,10 +16,15 @@ std::string Str(double value);
 // stand for the point ("2,5" reads 2.5, ",5" 0.5, "2,5e3" 2500). Commas each
 // before three digits are thousands groups where they cannot be a decimal
 // comma: two or more of them ("1,000,000"), or followed by a point
-// ("12,345.5"); a single one is the decimal comma ("1,000" reads 1). Of the
-// forms the text starts with, the longest is read ("1,2,3" reads 1.2, "1,5.5"
-// 1.5, "1,000,0000" 1000000). Empty or non-numeric text, "inf", "nan", hexadecimal
-// and numbers beyond the range of a double read as 0. Never throws.
+// ("12,345.5"); a single one is the decimal comma ("1,0000" reads 1). One
+// form could be either: one to three digits, the first not 0, a comma and
+// three digits, with no digit, comma or point after them ("1,000",
+// "-2,500 units", "1,000e3"). It reads as thousands (1000) where the user's
+// locale (QLocale()) writes a decimal point, else as a decimal comma (1). A
+// point is always the decimal point. Of the forms the text starts with, the
+// longest is read ("1,2,3" reads 1.2, "1,5.5" 1.5, "1,000,0000" 1000000).
+// Empty or non-numeric text, "inf", "nan", hexadecimal and numbers beyond
+// the range of a double read as 0. Never throws.
 double Val(std::string_view text);
 
 // The length of the leading number Val reads, leading blanks included; 0
@@ -27,7 +32,8 @@ double Val(std::string_view text);
 size_t LeadingNumberLength(std::string_view text);
 
 // Whether the leading number Val reads is written with a decimal comma
-// ("2,5", "-,5 units"), not a point or thousands groups.
+// ("2,5", "-,5 units"), not a point or thousands groups ("1,000" read as
+// thousands included).
 bool HasDecimalComma(std::string_view text);
 
 // Same reading as Val.
