@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QImage>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "browser/mainscreen.h"
@@ -200,6 +201,24 @@ TEST_F(BrowserTest, ChoosingACategoryAgainResetsTheIconAndTheSelection) {
   EXPECT_EQ(TopicRows(), ExpectedCategories()[4].topics);
   EXPECT_EQ(browser->Subset().ListIndex(), -1);
   EXPECT_EQ(browser->section().Text(), "5");
+}
+
+// The topic list, scrolled down in one category, opens another category or
+// the same one again at its first row, whole at the top.
+TEST_F(BrowserTest, ARefilledTopicListStartsAtItsFirstRow) {
+  QTableWidget* table = browser->Subset().table();
+  auto firstRowTop = [&] { return table->visualRect(table->model()->index(0, 0)).top(); };
+  for (const int next : {1, 6}) {
+    SCOPED_TRACE(next);
+    ClickCategory(6);
+    table->scrollToBottom();
+    ProcessEvents();
+    ASSERT_GT(table->verticalScrollBar()->value(), 0);
+    ClickCategory(next);
+    ProcessEvents();
+    EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(firstRowTop(), 0);
+  }
 }
 
 // A click with Ctrl held raises the cell click and the selection change;

@@ -261,6 +261,10 @@ void Listbox::AddRow(const std::string& firstCell) {
 }
 void Listbox::DeleteAllRows() {
   table()->setRowCount(0);
+  // A list filled again starts at its first row, not where the rows it
+  // held were scrolled to: the scroll range follows the rows only once the
+  // list is laid out again, and would keep the old position meanwhile.
+  table()->verticalScrollBar()->setValue(0);
   RefitAll();
 }
 int Listbox::ListIndex() const {
