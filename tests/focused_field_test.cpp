@@ -1,8 +1,13 @@
 // What a field shows while the user works in it: entered from the keyboard
-// or rewritten by the program, its whole text is selected and read from its
-// start; a focused field marks each edge beyond which its text runs on.
+// or rewritten by the program, its whole text is selected and shows as it
+// does at rest until the user presses a key or the mouse; a field being
+// edited marks each edge beyond which its text runs on; and a text shows
+// whole at rest exactly when the field, focused at its first character,
+// shows it whole without a mark.
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,6 +18,7 @@
 #include <vector>
 
 #include "browser/mainscreen.h"
+#include "calc/tracker.h"
 #include "tests/calculator_windows.h"
 #include "tests/harness.h"
 #include "topics/plane/rectangle1.h"
@@ -120,6 +126,84 @@ int PartlyShown(const Shown& shown) {
   return -1;
 }
 
+// The columns and rows of a field's text area that hold ink: pixels far from
+// what they stand on, the selection colour inside the box it fills and the
+// base colour elsewhere. Dark text on the base colour and light text on the
+// selection colour give the same ink.
+struct Ink {
+  std::vector<bool> columns;
+  std::vector<bool> rows;
+  int count = 0;
+};
+Ink InkOf(const QLineEdit* edit, const QImage& image) {
+  const QRect area = LineEditTextArea(edit) & image.rect();
+  const QPalette palette = edit->palette();
+  const QColor highlight = palette.color(QPalette::Highlight);
+  QRect filled;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (Distance(image.pixelColor(x, y), highlight) < 40) filled |= QRect(x, y, 1, 1);
+  Ink ink;
+  ink.columns.assign(image.width(), false);
+  ink.rows.assign(image.height(), false);
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const bool selected = filled.contains(x, y);
+      const QColor under = palette.color(selected ? QPalette::Highlight : QPalette::Base);
+      const QColor text = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+      if (Distance(image.pixelColor(x, y), under) * 5 < Distance(text, under) * 2) continue;
+      ink.columns[x] = ink.rows[y] = true;
+      ++ink.count;
+    }
+  return ink;
+}
+
+// Whether every inked column or row of one picture has one within a pixel in
+// the other, both ways.
+bool SameWithinAPixel(const std::vector<bool>& a, const std::vector<bool>& b) {
+  const int n = static_cast<int>(std::min(a.size(), b.size()));
+  auto near = [n](const std::vector<bool>& in, int i) {
+    for (int j = std::max(0, i - 1); j <= std::min(n - 1, i + 1); ++j)
+      if (in[j]) return true;
+    return false;
+  };
+  for (int i = 0; i < n; ++i)
+    if ((a[i] && !near(b, i)) || (b[i] && !near(a, i))) return false;
+  return true;
+}
+
+// The inked columns of a picture, for a failure message: "#" inked, "." not.
+std::string Columns(const Ink& ink) {
+  std::string text;
+  for (const bool inked : ink.columns) text += inked ? '#' : '.';
+  return text;
+}
+
+// Expects the focused field to show its text as at rest, selected: the
+// same ink as `rest`, a picture of it without the focus, no mark, and its
+// whole text selected from the first character.
+void ExpectRestForm(plat::TextField& field, const QImage& rest) {
+  QLineEdit* edit = field.edit();
+  ASSERT_TRUE(edit->hasFocus());
+  EXPECT_EQ(edit->selectedText().toStdString(), field.Text());
+  EXPECT_EQ(edit->cursorPosition(), 0);
+  const plat::RunOn runOn = field.RunsOn();
+  EXPECT_FALSE(runOn.left || runOn.right);
+  const Ink atRest = InkOf(edit, rest);
+  const Ink entered = InkOf(edit, edit->grab().toImage());
+  ASSERT_GT(atRest.count, 20);
+  EXPECT_TRUE(SameWithinAPixel(atRest.columns, entered.columns)) << "at rest " << Columns(atRest) << "\nentered "
+                                                                  << Columns(entered);
+  EXPECT_TRUE(SameWithinAPixel(atRest.rows, entered.rows));
+}
+
+// Presses End, then Shift+Home: the text itself, selected whole from its
+// first character, as the line edit shows it.
+void SelectFromTheStartByKeys(plat::Window& window) {
+  PressKey(window, Qt::Key_End);
+  PressKey(window, Qt::Key_Home, Qt::ShiftModifier);
+}
+
 class FocusedField : public OrvaneTest {
  protected:
   void SetUp() override {
@@ -166,27 +250,36 @@ int ForEachLongFieldEnteredWithTab(const std::function<void(plat::Window&, plat:
 }
 
 // Each field whose text runs on beyond it is entered with its whole text
-// selected and its first character in view.
+// selected from its first character, shown as it is at rest: rounded or cut
+// the same way, in the same place, selected, with no mark.
 TEST_F(FocusedField, TabEntersEveryLongFieldAtItsStart) {
-  const int entered = ForEachLongFieldEnteredWithTab([](plat::Window&, plat::TextField& field) {
-    EXPECT_EQ(field.edit()->selectedText().toStdString(), field.Text());
-    EXPECT_EQ(field.edit()->cursorPosition(), 0);
-    const plat::RunOn runOn = field.RunsOn();
-    EXPECT_FALSE(runOn.left);
-    EXPECT_TRUE(runOn.right);
+  int rounded = 0;
+  const int entered = ForEachLongFieldEnteredWithTab([&](plat::Window&, plat::TextField& field) {
+    QLineEdit* edit = field.edit();
+    edit->clearFocus();
+    ProcessEvents();
+    const QImage rest = edit->grab().toImage();
+    edit->setFocus(Qt::TabFocusReason);
+    ProcessEvents();
+    rounded += field.ShowsWholeText() ? 0 : 1;
+    ExpectRestForm(field, rest);
   });
   EXPECT_GE(entered, 40);
+  EXPECT_GE(rounded, 40);
 }
 
-// The mark over a cut edge keeps to the selection band's rows: entered with
-// its text selected, every field's rows above and below the band stay up to
-// its right edge as the line edit draws them in the field's middle (the base
-// colour, and the focus ring where the style draws one); no character shows
-// in part at that edge, nor at the left edge once End has taken the field to
-// the text's end.
+// The mark over a cut edge keeps to the selection band's rows: with its text
+// itself selected from its start, every field's rows above and below the
+// band stay up to its right edge as the line edit draws them in the field's
+// middle (the base colour, and the focus ring where the style draws one); no
+// character shows in part at that edge, nor at the left edge once End has
+// taken the field to the text's end.
 TEST_F(FocusedField, EveryLongFieldsMarksKeepToTheBandAndHideWholeCharacters) {
   const int entered = ForEachLongFieldEnteredWithTab([](plat::Window& window, plat::TextField& field) {
     QLineEdit* edit = field.edit();
+    SelectFromTheStartByKeys(window);
+    ASSERT_EQ(edit->cursorPosition(), 0);
+    ASSERT_EQ(edit->selectedText().toStdString(), field.Text());
     const QImage image = edit->grab().toImage();
     const QRect area = ShowingArea(edit);
     const QColor highlight = edit->palette().color(QPalette::Highlight);
@@ -213,6 +306,99 @@ TEST_F(FocusedField, EveryLongFieldsMarksKeepToTheBandAndHideWholeCharacters) {
     EXPECT_EQ(PartlyShown(shown), -1) << Describe(shown);
   });
   EXPECT_GE(entered, 40);
+}
+
+// Long rounded fields of several windows, entered by Tab: each shows its
+// text as at rest, selected; a Shift alone and Copy keep that, and Copy
+// copies the exact text. Home, End, Ctrl+A and a click each show the text
+// itself with its marks, the click landing as on the text drawn from its
+// first character; the next Tab shows the rest form again. In a field the
+// user types into, a digit typed after Tab replaces the whole text.
+TEST_F(FocusedField, TabShowsTheFormAtRestUntilAKeyOrAPress) {
+  struct Case {
+    const char* window;  // a calculator window, or "tracker" for Export Data
+    std::vector<Input> inputs;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"frustum1", {{"r1", "123456789.123"}, {"r2", "98765432.1"}, {"height1", "4567891234.5"}}, "EditField2"},
+      {"triangle", {{"EditField1", "123456789.123"}, {"EditField2", "98765432.1"}}, "EditField3"},
+      {"hero", {{"a1", "123456.789"}, {"b1", "98765.4321"}, {"c1", "111111.111"}}, "editfield3"},
+      {"distance3d", {{"EditField1", "1.2345678901234567e+150"}}, "EditField7"},
+      {"triangle3060", {{"longer", "123456.7891234"}}, "longer"},
+      {"tracker", {}, "EditField2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + "." + c.field);
+    plat::CloseAllWindows();
+    plat::Window* window = nullptr;
+    if (std::string(c.window) == "tracker") {
+      calc::SolidExport("Cone", 4.7291686270234107e+24, 1.2345678901234567e+20);
+      window = &win::tracker();
+      window->Show();
+    } else {
+      auto& calculator = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow(c.window));
+      TypeAndCalculate(calculator, c.inputs);
+      window = &calculator;
+    }
+    window->activateWindow();
+    ProcessEvents();
+    plat::TextField& field = window->Ctl<plat::TextField>(c.field);
+    QLineEdit* edit = field.edit();
+    if (QWidget* focus = window->focusWidget()) focus->clearFocus();
+    ProcessEvents();
+    ASSERT_FALSE(field.ShowsWholeText()) << field.Text();
+    const QImage rest = edit->grab().toImage();
+    auto enter = [&] {
+      edit->clearFocus();
+      edit->setFocus(Qt::TabFocusReason);
+      ProcessEvents();
+    };
+    enter();
+    ExpectRestForm(field, rest);
+    PressKey(*window, Qt::Key_Shift, Qt::ShiftModifier);
+    ExpectRestForm(field, rest);
+    QApplication::clipboard()->clear();
+    PressKey(*window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), field.Text());
+
+    // What shows the text itself, and which edge it then marks.
+    struct Ender {
+      const char* name;
+      std::function<void()> press;
+      bool left, right;
+    };
+    // Read from its first character, the fifth boundary stands four
+    // characters in from where the line edit starts its line.
+    const QPoint fifth = edit->mapTo(window->Content(),
+                                     QPoint(LineEditTextArea(edit).left() + 2 + 1 +
+                                                static_cast<int>(std::round(QFontMetricsF(edit->font()).horizontalAdvance(
+                                                    edit->text().left(4)))),
+                                            edit->height() / 2));
+    const Ender enders[] = {
+        {"Home", [&] { PressKey(*window, Qt::Key_Home); }, false, true},
+        {"End", [&] { PressKey(*window, Qt::Key_End); }, true, false},
+        {"Ctrl+A", [&] { PressKey(*window, Qt::Key_A, Qt::ControlModifier); }, true, false},
+        {"a click", [&] { ClickAt(*window, fifth); }, false, true},
+    };
+    for (const Ender& ender : enders) {
+      SCOPED_TRACE(ender.name);
+      enter();
+      ender.press();
+      const plat::RunOn runOn = field.RunsOn();
+      EXPECT_EQ(runOn.left, ender.left);
+      EXPECT_EQ(runOn.right, ender.right);
+      const Shown shown = ShownParts(edit);
+      EXPECT_EQ(PartlyShown(shown), -1) << Describe(shown);
+    }
+    EXPECT_EQ(edit->cursorPosition(), 4);  // where the click landed
+    enter();
+    ExpectRestForm(field, rest);
+    if (!field.ReadOnly()) {
+      TypeKeys(edit, QStringLiteral("7"));
+      EXPECT_EQ(field.Text(), "7");
+    }
+  }
 }
 
 using RectangleFlow = OpenCalculatorTest<plane::rectangle1, win::rectangle1>;
@@ -308,10 +494,10 @@ TEST_F(FieldMarks, AFocusedFieldMarksWhereItsTextRunsOn) {
 }
 
 // Long texts in a field of every width from 50 pixels to the text's own: at
-// the text's start as Tab enters it (selected), at its end, and scrolled
-// between, no character shows in part at either edge, and a "…" stands at
-// each edge the text runs on beyond. An exponent's "+" is among the
-// characters an edge cuts.
+// the text's start (selected whole, as after End and Shift+Home), at its
+// end, and scrolled between, no character shows in part at either edge, and
+// a "…" stands at each edge the text runs on beyond. An exponent's "+" is
+// among the characters an edge cuts.
 TEST_F(FieldMarks, EdgesHideWholeCharacters) {
   const char* const texts[] = {"2.8859157348259635e+17 cubic inches", "0.0000573", "1.2345678901234567e+150",
                                "-1234567890123456789.25"};
@@ -328,7 +514,8 @@ TEST_F(FieldMarks, EdgesHideWholeCharacters) {
       radius.SetText(text);
       edit->setFocus(Qt::TabFocusReason);
       ProcessEvents();
-      for (const char* state : {"entered", "end", "between"}) {
+      for (const char* state : {"selected", "end", "between"}) {
+        if (state == std::string("selected")) SelectFromTheStartByKeys(*window);
         if (state == std::string("end")) PressKey(*window, Qt::Key_End);
         if (state == std::string("between"))
           for (size_t i = 0; i < std::strlen(text) / 2; ++i) PressKey(*window, Qt::Key_Left);
@@ -357,6 +544,56 @@ TEST_F(FieldMarks, EdgesHideWholeCharacters) {
   }
   edit->resize(size);
   EXPECT_GT(plusAtAnEdge, 0);
+}
+
+// Texts in a field of every width around the one where each just fits: at
+// rest the field shows the text whole exactly when, focused with the cursor
+// at its first character, it shows every character whole and no mark; when
+// it does not, the focused field marks its right edge.
+TEST_F(FieldMarks, WholeAtRestExactlyWhenUnmarkedAtItsStart) {
+  const char* const texts[] = {"123456.789",          "48 cubic units", "16460925930.048166",
+                               "349336988221.9994 cubic units.", "3,14159", "-0.0000573",
+                               "1.2345678901234567e+150 units"};
+  plat::TextField& radius = window->Field("cylradius");
+  QLineEdit* edit = radius.edit();
+  window->activateWindow();
+  const QSize size = edit->size();
+  const int frame = size.width() - LineEditTextArea(edit).width();
+  int whole = 0, rounded = 0;
+  for (const char* text : texts) {
+    const QString q = QString::fromUtf8(text);
+    const int fits = static_cast<int>(std::ceil(QFontMetricsF(edit->font()).horizontalAdvance(q))) + frame + 2;
+    for (int width = fits - 6; width <= fits + 6; ++width) {
+      SCOPED_TRACE(std::string(text) + " in " + std::to_string(width) + " px");
+      window->Field("cylheight").edit()->setFocus();
+      edit->resize(width, size.height());
+      radius.SetText("");
+      radius.SetText(text);
+      ProcessEvents();
+      const bool wholeAtRest = radius.ShowsWholeText();
+      (wholeAtRest ? whole : rounded) += 1;
+      edit->setFocus(Qt::MouseFocusReason);
+      PressKey(*window, Qt::Key_Home);
+      ASSERT_EQ(edit->cursorPosition(), 0);
+      const plat::RunOn runOn = radius.RunsOn();
+      EXPECT_FALSE(runOn.left);
+      EXPECT_EQ(runOn.right, !wholeAtRest);
+      const Shown shown = ShownParts(edit);
+      EXPECT_EQ(PartlyShown(shown), -1) << Describe(shown);
+      if (!wholeAtRest) {
+        EXPECT_TRUE(EllipsisAtEdge(edit, true));
+        continue;
+      }
+      for (int i = 0; i < q.size(); ++i) {
+        // A blank, a point and a comma have no ink where the parts are read.
+        const bool low = q[i] == ' ' || q[i] == '.' || q[i] == ',';
+        EXPECT_TRUE(low ? std::isnan(shown.parts[i]) : shown.parts[i] > 0.85) << "character " << i << ":" << Describe(shown);
+      }
+    }
+  }
+  edit->resize(size);
+  EXPECT_GT(whole, 20);
+  EXPECT_GT(rounded, 20);
 }
 
 // Whether a column next to the cursor's character boundary is inked across

@@ -11,6 +11,7 @@
 
 #include "calc/calculator.h"
 #include "calc/tracker.h"
+#include "platform/convert.h"
 #include "tests/harness.h"
 #include "topics/solids/rectprism.h"
 #include "topics/solids/trapezoid.h"
@@ -409,6 +410,35 @@ TEST_F(TrapezoidPrism, WithoutBothLegsGivesTheVolumeAlone) {
   EXPECT_EQ(data.ListBox1().Cell(0, 0), "Trapezoidal Prism");
   EXPECT_EQ(data.ListBox1().Cell(0, 1), "280");
   EXPECT_EQ(data.ListBox2().Cell(0, 1), "0");
+}
+
+// A volume too long for its field, written with " cubic units.", shows
+// rounded: its number agrees with the volume to three digits or more, with
+// its exponent, and is followed by nothing, the whole unit word with its
+// full stop, or the word's start and "…"; never a number cut short.
+TEST_F(TrapezoidPrism, AVolumeWithItsFullStopIsRoundedNotCut) {
+  const std::string unit = " cubic units.";
+  for (const char* H : {"12476321007.9285", "6.720271286428571e19"}) {
+    SCOPED_TRACE(H);
+    Calculate("", "", "4", "10", "4", H);
+    const std::string exact = Text("EditField1");
+    ASSERT_EQ(exact.substr(exact.size() - unit.size()), unit);
+    const double volume = plat::Val(exact);
+    const plat::TextField& field = prism->Field("EditField1");
+    const std::string shown = field.ShownText();
+    SCOPED_TRACE(exact + " shows " + shown);
+    EXPECT_FALSE(field.ShowsWholeText());
+    const size_t n = plat::LeadingNumberLength(shown);
+    ASSERT_GT(n, 0u);
+    EXPECT_NEAR(plat::Val(shown.substr(0, n)) / volume, 1, 0.005);
+    const std::string after = shown.substr(n);
+    const std::string ellipsis = "\xe2\x80\xa6";
+    if (after.empty() || after == unit) continue;
+    ASSERT_GT(after.size(), ellipsis.size() + 3);
+    ASSERT_EQ(after.substr(after.size() - ellipsis.size()), ellipsis);
+    const std::string start = after.substr(0, after.size() - ellipsis.size());
+    EXPECT_EQ(unit.substr(0, start.size()), start);
+  }
 }
 
 // Each of the bases and heights empty, 0 or negative, after a good Calculate.

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTabBar>
 #include <QTableWidget>
 #include <chrono>
@@ -18,6 +19,7 @@
 
 #include "browser/mainscreen.h"
 #include "calc/tracker.h"
+#include "platform/convert.h"
 #include "platform/fitting.h"
 #include "platform/services.h"
 #include "tests/calculator_windows.h"
@@ -83,6 +85,14 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"172378.1977155188 units", "172378 un\u2026", "172378 un\u2026"},
       {"1.0314759741707449e-08 square units", "1.03e-08 squ\u2026", "1.03e-08 squ\u2026"},
       {"4.7291686270234107e+24 cubic feet", "4.73e+24 cubic f\u2026", "4.73e+24 cubic f\u2026"},
+      // A unit word may end in a full stop, which stays with the word.
+      {"349336988221.9994 cubic units.", "349336988222 cubic units.", "349336988222 cubic units."},
+      {"349336988221.9994 cubic units.", "349336988222 cub\u2026", "349336988222 cub\u2026"},
+      {"349336988221.9994 cubic units.", "349336988222", "3.49e+11 cu\u2026"},
+      {"349336988221.9994 cubic units.", "3.4934e+11", "3.4934e+11"},
+      {"1.8816759602e+21 cubic units.", "1.88e+21 cubic units.", "1.88e+21 cubic units."},
+      {"1.8816759602e+21 cubic units.", "1.88167596e+21", "1.88e+21 cubi\u2026"},
+      {"1.8816759602e+21 cubic units.", "1.8817e+21", "1.8817e+21"},
       // Not even that: the number alone, never a lone "…" after it.
       {"78.53981633974483 square units", "78.5398", "78.5398"},
       {"78.53981633974483 square units", "78.54 \u2026", "78.5398"},
@@ -105,12 +115,15 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"-41150.929666666666", "-411", "\u2026"},
       {"8.100051840331778e-07", "8e-0", "\u2026"},
       // Typed with a decimal comma: rounded with the comma in the point's
-      // place. Thousands groups: rounded in the ordinary form.
-      {"3,14159265358979", "3,142", "3,142"},
+      // place, never to three decimals where that reads as thousands (as in
+      // the English locale the tests run in). Thousands groups: rounded in
+      // the ordinary form.
+      {"3,14159265358979", "3,142", "3,14"},
+      {"3,14159265358979", "3,1416", "3,1416"},
       {"-0,000001234567891234", "-1,23e-06", "-1,23e-06"},
       {"0,0000573", "0,0001", "6e-05"},
       {"78,53981633974483 square units", "78,5 squ\u2026", "78,5 squ\u2026"},
-      {"12,566370612047608 square units", "12,566 square units", "12,566 square units"},
+      {"12,566370612047608 square units", "12,566 square units", "12,57 square units"},
       {"12,345,678.25", "1.23e+07", "1.23e+07"},
       {"1,234.5678", "1234.6", "1234.6"},
   };
@@ -134,7 +147,7 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
     for (const char* text : {"78.53981633974483 square units", "172378.1977155188 units",
                              "3.4832344494144527 cubic units", "1.0314759741707449e-08 square units",
                              "-41150,929666666666 square units", "4,7291686270234107e+24 cubic feet",
-                             "3,14159265358979"}) {
+                             "3,14159265358979", "349336988221.9994 cubic units."}) {
       const QString exact = QString::fromUtf8(text);
       const QString unit = exact.mid(exact.indexOf(' ') + 1);
       for (int width = 1; width <= WidthOf(exact, font, false); ++width) {
@@ -192,6 +205,27 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
   const plat::FittedText cut = plat::FitText(sevens, 60, font);
   EXPECT_TRUE(cut.text.endsWith(QChar(0x2026)));
   EXPECT_TRUE(cut.text.startsWith(QStringLiteral("777")));
+}
+
+// A number typed with a decimal comma is never rounded into "3,142", which
+// reads as thousands where the user's locale writes a decimal point: at
+// every width its shown form reads with a decimal comma there. Where the
+// locale writes a decimal comma, "3,142" is what the room shows.
+TEST(FittingText, ACommaNumberIsNeverRoundedToReadAsThousands) {
+  const QFont font = QApplication::font();
+  for (const char* text : {"3,14159265358979", "-12,566370612047608 square units", "314,15926535 units"}) {
+    const QString exact = QString::fromUtf8(text);
+    for (int width = 1; width <= WidthOf(exact, font, false); ++width) {
+      const plat::FittedText fitted = plat::FitText(exact, width, font);
+      SCOPED_TRACE(std::string(text) + " in " + std::to_string(width) + " px shows " + fitted.text.toStdString());
+      if (!fitted.text.contains(',')) continue;
+      EXPECT_TRUE(plat::HasDecimalComma(fitted.text.toStdString()));
+      EXPECT_LE(DrawnWidth(fitted, font), width);
+    }
+  }
+  const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+  const QString pi = QStringLiteral("3,14159265358979");
+  EXPECT_EQ(plat::FitText(pi, WidthOf(QStringLiteral("3,142"), font, false), font).text.toStdString(), "3,142");
 }
 
 // The field rule takes the smaller font only as a last resort: where not

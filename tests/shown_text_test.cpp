@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
@@ -36,13 +37,15 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// A number, then nothing or a unit word: the number's length, else 0.
+// A number, then nothing or a unit word (which may end in a full stop): the
+// number's length, else 0.
 size_t NumberLength(const std::string& text) {
   const size_t n = plat::LeadingNumberLength(text);
   if (n == 0 || text[0] == ' ' || text[0] == '\t' || !std::isfinite(plat::Val(text.substr(0, n)))) return 0;
   if (n == text.size()) return n;
   if (text[n] != ' ') return 0;
-  for (size_t i = n + 1; i < text.size(); ++i)
+  const size_t end = EndsWith(text, ".") && text.size() > n + 2 ? text.size() - 1 : text.size();
+  for (size_t i = n + 1; i < end; ++i)
     if (!std::isalpha(static_cast<unsigned char>(text[i])) && text[i] != ' ') return 0;
   return n;
 }
@@ -137,11 +140,35 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
   return NumberProblem(number, exact.substr(0, exactNumber));
 }
 
-// Whether the field draws ink in the last column of its line of text: a
-// glyph cut at the right edge.
+// The rightmost column that holds ink when `text` is drawn from x = 0 in
+// `font`, or -1.
+int RightmostInk(const QString& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 4, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, 2 + metrics.ascent()), text);
+  }
+  for (int x = image.width() - 1; x >= 0; --x)
+    for (int y = 0; y < image.height(); ++y)
+      if (qGray(image.pixel(x, y)) < 255 - 30) return x;
+  return -1;
+}
+
+// Whether a glyph is cut at the field's right edge. A rounded or cut text
+// keeps to the line the line edit draws in, so ink in that line's last
+// column is a glyph cut there. A whole text may run into the line edit's
+// margin from the line's start, as the line edit draws it: its ink, drawn
+// from there, must end inside the box where the line edit clips.
 bool CutAtTheRightEdge(const plat::TextField& field) {
   QLineEdit* edit = field.edit();
-  const QRect line = LineEditTextArea(edit).adjusted(2, 1, -2, -1);
+  const QRect area = LineEditTextArea(edit);
+  const QRect line = area.adjusted(2, 1, -2, -1);
+  if (field.ShowsWholeText() && QFontMetrics(edit->font()).horizontalAdvance(edit->text()) + 1 > line.width())
+    return line.left() + RightmostInk(edit->text(), edit->font()) > area.right();
   const QImage image = edit->grab().toImage();
   const QColor base = edit->palette().color(QPalette::Base);
   for (int y = line.top(); y <= line.bottom(); ++y) {
@@ -268,6 +295,12 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
       {"1e-08 square units", "1.0314759741707449e-08 square units", false},
       {"2e+05 units", "172378.1977155188 units", false},
       {"3.5 cubic units", "3.4832344494144527 cubic units", false},
+      // A unit word with a full stop.
+      {"349336988222", "349336988221.9994 cubic units.", true},
+      {"3.49e+11 cu\xe2\x80\xa6", "349336988221.9994 cubic units.", true},
+      {"349336988222 cubic units.", "349336988221.9994 cubic units.", true},
+      {"349336988221\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
+      {"1.8816759602\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", false},
       // Two significant digits where they fit, else the closer form.
       {"6e-05", "0.0000573", true},
       {"0.0001", "0.00012345", true},  // as close as "1e-04"

@@ -128,15 +128,17 @@ class TextField : public Control {
   TextField(Window& w, std::string name);
   std::string Text() const;
   void SetText(const std::string& text);
-  // The text as the field draws it while it does not have the focus: the
-  // whole text, a number rounded to the digits that fit, or a text cut with
-  // "…" (the tooltip then gives the whole text).
+  // The text as the field draws it while it does not have the focus, and
+  // when the focus has just come to it by Tab (then selected): the whole
+  // text, a number rounded to the digits that fit, or a text cut with "…"
+  // (the tooltip then gives the whole text).
   std::string ShownText() const;
   // Whether ShownText is the whole text.
   bool ShowsWholeText() const;
-  // While the field has the focus, the edges beyond which its text runs on
-  // out of view, each marked with a "…" where the text fades out; none
-  // without the focus.
+  // While the user edits the field, the edges beyond which its text runs on
+  // out of view, each marked with a "…" over the characters it hides; none
+  // without the focus, and none while the focused field shows its text as at
+  // rest (entered by Tab, or written by the program, until a key or a press).
   RunOn RunsOn() const;
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);

@@ -134,9 +134,12 @@ int NumberLength(const QString& text) {
   if (Val(number) == 0 && HasSignificantDigit(mantissa)) return 0;
   const int n = static_cast<int>(length);  // ASCII, so as many QChars as bytes
   if (n == text.size()) return n;
-  // A unit word: a space, then letters and spaces.
+  // A unit word: a space, then letters and spaces, and it may end in a full
+  // stop after a letter (" cubic units.").
   if (text[n] != QChar(' ') || text.size() - n > 40) return 0;
-  for (int i = n + 1; i < text.size(); ++i)
+  qsizetype end = text.size();
+  if (text.endsWith(QChar('.')) && text.size() - n > 2 && text[end - 2].isLetter()) --end;
+  for (qsizetype i = n + 1; i < end; ++i)
     if (!text[i].isLetter() && text[i] != QChar(' ')) return 0;
   return n;
 }
@@ -270,12 +273,13 @@ Shortened Shorten(const QString& text, bool tooLong, int width, const Face& face
 
 // The shown form of a text as FitText decides it, a rounded number written
 // with a point.
-FittedText FitWithPoint(const QString& text, int width, const QFont& font, FontRule rule) {
+FittedText FitWithPoint(const QString& text, int width, const QFont& font, FontRule rule, qreal wholeWidth) {
   const Faces& faces = FacesFor(font);
   const bool smaller = rule == FontRule::SmallerWhereNeeded || rule == FontRule::SmallerOnly;
-  const bool tooLong = text.size() > LongestMeasured(width);
+  wholeWidth = std::max<qreal>(wholeWidth, width);
+  const bool tooLong = text.size() > LongestMeasured(static_cast<int>(std::ceil(wholeWidth)));
   if (!tooLong) {
-    if (rule != FontRule::SmallerOnly && faces.design.Width(text) <= width) return {text, false, true};
+    if (rule != FontRule::SmallerOnly && faces.design.Width(text) <= wholeWidth) return {text, false, true};
     if (smaller && faces.smaller.Width(text) <= width) return {text, true, true};
   }
   const Shortened shown = Shorten(text, tooLong, width, smaller ? faces.smaller : faces.design);
@@ -294,21 +298,27 @@ const QFont& FittingFont(const QFont& font, bool smaller) {
 }
 
 // A number typed with a decimal comma ("3,14159") shows rounded with a comma
-// too ("3,142"); in a font whose comma is wider than its point it is rounded
-// again for that much less room.
-FittedText FitText(const QString& text, int width, const QFont& font, FontRule rule) {
-  FittedText fitted = FitWithPoint(text, width, font, rule);
+// too ("3,1416"); in a font whose comma is wider than its point it is rounded
+// again for that much less room. Where the user's locale writes a decimal
+// point, a rounded form that would read as thousands ("3,142") is rounded
+// again to fewer digits ("3,14").
+FittedText FitText(const QString& text, int width, const QFont& font, FontRule rule, qreal wholeWidth) {
+  FittedText fitted = FitWithPoint(text, width, font, rule, wholeWidth);
   const int length = fitted.exact ? 0 : NumberLength(text);
   if (length == 0 || !HasDecimalComma(text.left(length).toStdString())) return fitted;
+  const Faces& faces = FacesFor(font);
   for (int room = width;;) {
     const qsizetype point = fitted.text.indexOf(QChar('.'));
     if (point < 0) return fitted;
     fitted.text[point] = QChar(',');
-    const Faces& faces = FacesFor(font);
-    const qreal over = (fitted.smaller ? faces.smaller : faces.design).Width(fitted.text) - width;
-    if (over <= 0 || room <= 0) return fitted;
-    room -= static_cast<int>(std::ceil(over));
-    fitted = FitWithPoint(text, room, font, rule);
+    const Face& face = fitted.smaller ? faces.smaller : faces.design;
+    const qreal over = face.Width(fitted.text) - width;
+    const bool readsAsComma = HasDecimalComma(fitted.text.toStdString());
+    if ((over <= 0 && readsAsComma) || room <= 0) return fitted;
+    // Read as thousands, the form loses a digit: a digit's room less, or
+    // more rounds until it reads as the typed number does.
+    room -= readsAsComma ? static_cast<int>(std::ceil(over)) : std::max(1, static_cast<int>(face.Digit()));
+    fitted = FitWithPoint(text, room, font, rule, 0);
   }
 }
 

@@ -3,8 +3,9 @@
 // fields, list cells and topic rows show it: whole where it fits; else, for
 // a number, rounded to the digits that fit (from 1e-5 up plain while two
 // significant digits show, else plain or exponent form, whichever comes
-// closer), and for a number with a unit word after it, the unit word whole
-// beside three digits or more, else three digits and the start of the unit
+// closer), and for a number with a unit word after it (" cubic units", or
+// " cubic units." with its full stop), the unit word whole beside three
+// digits or more, else three digits and the start of the unit
 // word ("78.5 squ…"), else the number alone; else cut with "…". The text
 // itself never changes. Which font it is measured and drawn in, the box's
 // own or one a little smaller, follows the box's FontRule.
@@ -36,10 +37,13 @@ enum class FontRule {
 };
 
 // The shown form of `text` in `width` pixels for a box whose own font is
-// `font`. Costs a few width measurements whatever the length of the text.
-// A number typed with a decimal comma ("3,14159") is rounded with its comma
-// ("3,142").
-FittedText FitText(const QString& text, int width, const QFont& font, FontRule rule = FontRule::Own);
+// `font`. A box that lets a whole text run a little further than a rounded
+// or cut one (a text field, into its margin) gives that room as
+// `wholeWidth`; by default the whole text has `width` too. Costs a few width
+// measurements whatever the length of the text. A number typed with a
+// decimal comma ("3,14159") is rounded with its comma ("3,1416").
+FittedText FitText(const QString& text, int width, const QFont& font, FontRule rule = FontRule::Own,
+                   qreal wholeWidth = 0);
 
 // The font FitText draws in: the box's own font, or the one a little smaller
 // (about a point), loaded once per font.

@@ -28,20 +28,39 @@ namespace {
 // number rounded to the digits that fit or a text cut with "…", in the
 // field's own font (a little smaller only where not even a number's first
 // digit and exponent fit in it), the exact text then in the tooltip. The
-// line edit's own text is never changed by this; with the focus the field
-// shows and edits it as any line edit does, in its own font, and marks each
-// edge beyond which the text runs on. A mark hides whole characters only: it
-// covers every character the edge would cut and as many more as its "…"
-// needs. The room a mark takes is kept from the line edit as a text margin
-// while the field has the focus, so that the line edit scrolls its cursor,
-// and the character before it, clear of the mark.
+// line edit's own text is never changed by this.
+//
+// A text shows whole at rest exactly when the focused field, with its cursor
+// at the first character, shows all of it with no mark: one measure
+// (RunsOnBeyond) decides both, and such a text may run a pixel or two into
+// the line edit's right margin, as the line edit itself draws it.
+//
+// Entered by Tab, Shift+Tab or a shortcut, or given a text by the program
+// while it has the focus, the field shows that same form, selected: the
+// selection colour under the shown text, no cursor and no mark, as a
+// spreadsheet shows a cell moved to. The text itself is what is selected,
+// so typing replaces it and Copy copies it whole. The form lasts until the
+// next key press (a modifier key alone aside), mouse press, input-method
+// event, or change of text, cursor or selection; a press lands as on the
+// text drawn from its first character.
+//
+// Otherwise, with the focus, the field shows and edits its text as any line
+// edit does, in its own font, and marks each edge beyond which the text runs
+// on. A mark hides whole characters only: it covers every character the edge
+// would cut and as many more as its "…" needs. The room a mark takes is kept
+// from the line edit as a text margin while the field has the focus, so that
+// the line edit scrolls its cursor, and the character before it, clear of
+// the mark.
 class FittingEdit : public QLineEdit {
  public:
   explicit FittingEdit(QWidget* parent) : QLineEdit(parent) {
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
       laidOut_ = false;
+      EndRestForm();
       Fit();
     });
+    QObject::connect(this, &QLineEdit::cursorPositionChanged, this, [this] { EndRestForm(); });
+    QObject::connect(this, &QLineEdit::selectionChanged, this, [this] { EndRestForm(); });
   }
 
   void SetDesignTooltip(const QString& tooltip) {
@@ -49,17 +68,24 @@ class FittingEdit : public QLineEdit {
     ShowTooltip();
   }
   const FittedText& shown() const { return shown_; }
-  RunOn runOn() { return hasFocus() ? Place().runOn : RunOn{}; }
+  RunOn runOn() { return hasFocus() && !restForm_ ? Place().runOn : RunOn{}; }
+  // Whether the focused field shows its text as it does at rest, selected:
+  // entered by the keyboard or written by the program, a text that does
+  // not show whole. A text that does is drawn by the line edit, selected.
+  bool ShowsRestForm() const { return hasFocus() && restForm_ && ShapesText() && !shown_.exact; }
 
   // Decides again how the text shows without the focus.
   void Fit() {
-    shown_ = FitText(text(), AvailableWidth(), font(), FontRule::Own);
+    shown_ = FitText(text(), AvailableWidth(), font(), FontRule::Own, WholeWidth());
     ShowTooltip();
     update();
   }
 
-  // The width the text can take inside the frame and margins.
+  // The width a rounded or cut text can take inside the frame and margins.
   int AvailableWidth() const { return TextLine().width() - 1; }  // a pixel for the cursor
+  // The width the whole text can take from the line's start: as far as the
+  // focused field, its cursor at the first character, shows it unmarked.
+  qreal WholeWidth() const { return RunsOnBeyond(TextArea()) - TextLine().left(); }
 
   // A text written by the program. In the field the user is in it is
   // selected whole, read from its start, so that typing replaces it; any
@@ -71,6 +97,7 @@ class FittingEdit : public QLineEdit {
     setText(text);
     if (hasFocus()) {
       SelectFromStart();
+      ShowRestForm();
     } else {
       setCursorPosition(0);
       written_ = true;
@@ -79,7 +106,15 @@ class FittingEdit : public QLineEdit {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    if (hasFocus() || text().isEmpty() || echoMode() != QLineEdit::Normal) {
+    if (ShowsRestForm()) {
+      // The line edit draws first, and is then drawn over, so that where it
+      // places its text stays that of the text from its first character,
+      // where a press that ends this form lands.
+      QLineEdit::paintEvent(event);
+      PaintShown(true);
+      return;
+    }
+    if (hasFocus() || !ShapesText()) {
       QLineEdit::paintEvent(event);
       if (hasFocus()) {
         // The line edit scrolls as it draws; when the edges the text runs on
@@ -96,25 +131,38 @@ class FittingEdit : public QLineEdit {
       }
       return;
     }
-    // Drawn from the text itself, never from where the line edit last
-    // scrolled to.
-    QPainter painter(this);
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
-    const QRect line = TextLine();
-    const QFont& font = FittingFont(this->font(), shown_.smaller);
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(shown_.text);
-    int x = line.left();
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
-    if (align == Qt::AlignRight) x = line.right() + 1 - width - 1;
-    else if (align == Qt::AlignHCenter) x = line.left() + (line.width() - width) / 2;
-    const int top = line.top() + (line.height() - metrics.height() + 1) / 2;
-    painter.setClipRect(line);
-    painter.setFont(font);
-    painter.setPen(palette().color(Group(), QPalette::Text));
-    painter.drawText(QPoint(x, top + metrics.ascent()), shown_.text);
+    PaintShown(false);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    // A modifier alone (the Shift of Shift+Tab, say) changes nothing shown.
+    switch (event->key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Meta:
+      case Qt::Key_Alt:
+      case Qt::Key_AltGr:
+      case Qt::Key_Super_L:
+      case Qt::Key_Super_R:
+      case Qt::Key_Hyper_L:
+      case Qt::Key_Hyper_R:
+        break;
+      default:
+        EndRestForm();
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (restForm_) {
+      EndRestForm();
+      // The line edit finds the pressed character by where it last drew its
+      // text: it draws now, from the first character, before the press lands.
+      repaint();
+    }
+    QLineEdit::mousePressEvent(event);
+  }
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    EndRestForm();
+    QLineEdit::inputMethodEvent(event);
   }
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
@@ -125,9 +173,10 @@ class FittingEdit : public QLineEdit {
     const Qt::FocusReason reason = event->reason();
     const bool entered =
         reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-    if (entered || (written_ && reason != Qt::MouseFocusReason))
+    if (entered || (written_ && reason != Qt::MouseFocusReason)) {
       SelectFromStart();
-    else if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+      ShowRestForm();
+    } else if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
       end(false);
     written_ = false;
     // The line edit finds the clicked character by where it last drew its
@@ -139,8 +188,12 @@ class FittingEdit : public QLineEdit {
     QLineEdit::focusOutEvent(event);
     Keep({});
     // Back at its first character, so that a click finds the characters
-    // where they were drawn; a context menu keeps the selection it acts on.
-    if (event->reason() != Qt::PopupFocusReason) setCursorPosition(0);
+    // where they were drawn; a menu keeps the selection it acts on, and the
+    // form the field showed it in.
+    if (event->reason() != Qt::PopupFocusReason) {
+      setCursorPosition(0);
+      EndRestForm();
+    }
     update();
   }
   void resizeEvent(QResizeEvent* event) override {
@@ -162,6 +215,63 @@ class FittingEdit : public QLineEdit {
 
   // The whole text selected, the cursor at its first character.
   void SelectFromStart() { setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size())); }
+
+  // Whether the field shapes its text itself at rest: a normal text that is
+  // not empty.
+  bool ShapesText() const { return !text().isEmpty() && echoMode() == QLineEdit::Normal; }
+
+  // The text, selected whole, shows as it does at rest; no room is kept for
+  // marks meanwhile, so that it stands where it stands at rest.
+  void ShowRestForm() {
+    restForm_ = true;
+    Keep({});
+    update();
+  }
+  void EndRestForm() {
+    if (!restForm_) return;
+    restForm_ = false;
+    update();
+  }
+
+  // The field's text as FitText shaped it, from the start of the line the
+  // line edit draws in (or centred or at its end, as the field aligns it),
+  // in the field's own font or the smaller one, clipped where the line edit
+  // clips. Selected, the selection colour fills the shown text's width over
+  // the selection band's rows and the text takes the selected-text colour.
+  void PaintShown(bool selected) {
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    const QRect line = TextLine();
+    const QFont& font = FittingFont(this->font(), shown_.smaller);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(shown_.text);
+    int x = line.left();
+    // A whole text that runs into the margin stands where the line edit puts
+    // it with the cursor at its first character: at the line's start.
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    if (width + 1 <= line.width()) {
+      if (align == Qt::AlignRight) x = line.right() + 1 - width - 1;
+      else if (align == Qt::AlignHCenter) x = line.left() + (line.width() - width) / 2;
+    }
+    const int top = line.top() + (line.height() - metrics.height() + 1) / 2;
+    const QPalette::ColorGroup group = Group();
+    painter.setClipRect(TextArea());
+    if (selected) {
+      const QRect cursor = cursorRect();
+      painter.fillRect(QRect(x, cursor.top(), width, cursor.height() - 1), palette().color(group, QPalette::Highlight));
+    }
+    painter.setFont(font);
+    painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(QPoint(x, top + metrics.ascent()), shown_.text);
+  }
+
+  // The x beyond which a line of text runs on out of `clip`: its right edge,
+  // and half a pixel more, as where the line edit puts its text is rounded
+  // to whole pixels and a glyph's ink ends short of its advance. The one
+  // measure of whether a text shows whole, at rest and with the focus.
+  static qreal RunsOnBeyond(const QRect& clip) { return clip.right() + 1 + 0.5; }
 
   // The box inside the frame and text margins where the line edit draws and
   // clips its text, the room kept for marks included.
@@ -231,7 +341,7 @@ class FittingEdit : public QLineEdit {
     p.overflows = p.width + 1 > p.area.width() - 4;
     if (!p.overflows) return p;
     p.runOn.left = p.origin < p.clip.left() + 2 - 0.5;
-    p.runOn.right = p.origin + p.width > p.clip.right() + 1 + 0.5;
+    p.runOn.right = p.origin + p.width > RunsOnBeyond(p.clip);
     return p;
   }
 
@@ -358,6 +468,8 @@ class FittingEdit : public QLineEdit {
   QMargins reserved_;
   // The program wrote the text since the field last had the focus.
   bool written_ = false;
+  // The focused field shows its text as at rest, selected (see above).
+  bool restForm_ = false;
 };
 
 }  // namespace
