@@ -258,13 +258,18 @@ class FittingEdit : public QLineEdit {
     const int top = line.top() + (line.height() - metrics.height() + 1) / 2;
     const QPalette::ColorGroup group = Group();
     painter.setClipRect(TextArea());
-    if (selected) {
-      const QRect cursor = cursorRect();
-      painter.fillRect(QRect(x, cursor.top(), width, cursor.height() - 1), palette().color(group, QPalette::Highlight));
-    }
+    if (selected) painter.fillRect(Band(x, width), palette().color(group, QPalette::Highlight));
     painter.setFont(font);
     painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter.drawText(QPoint(x, top + metrics.ascent()), shown_.text);
+  }
+
+  // The selection band's rows, from `left` and `width` pixels wide: the rows
+  // of the line edit's cursor rectangle but its last, where the line edit
+  // fills a selection.
+  QRect Band(int left, int width) const {
+    const QRect cursor = cursorRect();
+    return QRect(left, cursor.top(), width, cursor.height() - 1);
   }
 
   // The x beyond which a line of text runs on out of `clip`: its right edge,
@@ -330,8 +335,8 @@ class FittingEdit : public QLineEdit {
     Placement p;
     p.area = TextArea();
     p.clip = p.area.marginsRemoved(reserved_);
+    p.band = Band(p.area.left(), p.area.width());
     const QRect cursor = cursorRect();
-    p.band = QRect(p.area.left(), cursor.top(), p.area.width(), cursor.height() - 1);
     if (text().isEmpty() || echoMode() != QLineEdit::Normal) return p;
     const QTextLine line = Line();
     p.width = line.naturalTextWidth();
