@@ -1,0 +1,158 @@
+// Times what a user waits for in a text field:
+// - one key typed into a field and the field drawn again, over every input
+//   field of five windows;
+// - a focused field drawn again, holding 20, 1,000 and 32,767 characters,
+//   its text selected from its start and with the cursor at its end, beside
+//   a plain line edit of the same size and font;
+// - Home and End pressed in turn in the field of 32,767 characters, each
+//   drawn at once: the room for its marks moves each time.
+// Usage: bench_field_timing [rounds]; prints milliseconds.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/window.h"
+#include "shell/shell.h"
+#include "topics/coordinate/Dilate.h"
+#include "topics/plane/hero.h"
+#include "topics/plane/rectangle1.h"
+#include "topics/solids/cylinder.h"
+#include "topics/triangles/trianglesolve.h"
+
+namespace {
+
+void Settle() { QCoreApplication::processEvents(); }
+
+void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// Milliseconds of one call of `step`, for each of `count` calls.
+std::vector<double> Time(int count, const std::function<void()>& step) {
+  std::vector<double> times;
+  QElapsedTimer timer;
+  for (int i = 0; i < count; ++i) {
+    timer.start();
+    step();
+    times.push_back(timer.nsecsElapsed() / 1e6);
+  }
+  return times;
+}
+
+double Average(const std::vector<double>& times) {
+  double sum = 0;
+  for (double t : times) sum += t;
+  return times.empty() ? 0 : sum / static_cast<double>(times.size());
+}
+
+// Types a number into every editable field of the window, one key at a
+// time, the field drawn after each key.
+void TypeIntoEveryField(plat::Window& window, std::vector<double>& times) {
+  window.Show();
+  window.activateWindow();
+  Settle();
+  const QString number = QStringLiteral("123456789.98765432");
+  for (const auto& control : window.Controls()) {
+    if (control->kind() != plat::Kind::TextField || !control->Showing()) continue;
+    auto* edit = static_cast<QLineEdit*>(control->widget());
+    if (edit->isReadOnly()) continue;
+    edit->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    Settle();
+    for (const QChar c : number) {
+      const std::vector<double> one = Time(1, [&] {
+        Press(edit, 0, Qt::NoModifier, QString(c));
+        edit->repaint();
+      });
+      times.push_back(one.front());
+    }
+  }
+}
+
+QString Digits(int count) {
+  QString text;
+  for (int i = 0; i < count; ++i) text += QChar('0' + (i * 7 + 3) % 10);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  plat::InitialiseToolkit();
+  shell::StartUp();
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+
+  for (int round = 1; round <= rounds; ++round) {
+    std::vector<double> keys;
+    TypeIntoEveryField(win::cylinder(), keys);
+    TypeIntoEveryField(win::rectangle1(), keys);
+    TypeIntoEveryField(win::trianglesolve(), keys);
+    TypeIntoEveryField(win::Dilate(), keys);
+    TypeIntoEveryField(win::hero(), keys);
+    std::printf("round %d: typing one key: %zu keys, average %.4f ms, worst %.3f ms\n", round, keys.size(),
+                Average(keys), *std::max_element(keys.begin(), keys.end()));
+    plat::CloseAllWindows();
+  }
+
+  plat::Window& window = win::cylinder();
+  window.Show();
+  window.activateWindow();
+  Settle();
+  auto* field = static_cast<QLineEdit*>(window.Ctl<plat::TextField>("cylradius").widget());
+  auto* plain = new QLineEdit(window.Content());
+  plain->setGeometry(field->geometry().translated(0, 200));
+  plain->setFont(field->font());
+  plain->show();
+  for (int round = 1; round <= rounds; ++round) {
+    for (const int count : {20, 1000, 32767}) {
+      const QString text = Digits(count);
+      for (QLineEdit* edit : {field, plain}) {
+        const char* who = edit == field ? "this field" : "plain line edit";
+        if (edit == field)
+          window.Ctl<plat::TextField>("cylradius").SetText(text.toStdString());
+        else
+          edit->setText(text);
+        edit->setFocus(Qt::TabFocusReason);
+        Settle();
+        Press(edit, Qt::Key_End);
+        Press(edit, Qt::Key_Home, Qt::ShiftModifier);
+        edit->repaint();
+        const double selected = Average(Time(40, [&] { edit->repaint(); }));
+        Press(edit, Qt::Key_End);
+        edit->repaint();
+        const double atEnd = Average(Time(40, [&] { edit->repaint(); }));
+        std::printf("round %d: %5d characters, %-15s: selected %.3f ms, at End %.3f ms\n", round, count, who,
+                    selected, atEnd);
+      }
+    }
+    window.Ctl<plat::TextField>("cylradius").SetText(Digits(32767).toStdString());
+    field->setFocus(Qt::TabFocusReason);
+    Settle();
+    std::vector<double> turns;
+    for (int i = 0; i < 20; ++i)
+      for (const int key : {Qt::Key_End, Qt::Key_Home}) {
+        const std::vector<double> one = Time(1, [&] {
+          Press(field, key);
+          field->repaint();
+        });
+        turns.push_back(one.front());
+      }
+    std::printf("round %d: 32767 characters, Home and End in turn, each drawn: average %.3f ms\n", round,
+                Average(turns));
+  }
+  plat::CloseAllWindows();
+  plat::Shutdown();
+  return 0;
+}
