@@ -10,7 +10,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -19,6 +21,7 @@
 
 #include "browser/mainscreen.h"
 #include "calc/tracker.h"
+#include "platform/services.h"
 #include "tests/calculator_windows.h"
 #include "tests/harness.h"
 #include "topics/plane/rectangle1.h"
@@ -314,7 +317,7 @@ TEST_F(FocusedField, EveryLongFieldsMarksKeepToTheBandAndHideWholeCharacters) {
 // itself with its marks, the click landing as on the text drawn from its
 // first character; the next Tab shows the rest form again. In a field the
 // user types into, a digit typed after Tab replaces the whole text.
-TEST_F(FocusedField, TabShowsTheFormAtRestUntilAKeyOrAPress) {
+TEST_F(FocusedField, TabShowsTheFormAtRestUntilTheCursorMovesOrAPress) {
   struct Case {
     const char* window;  // a calculator window, or "tracker" for Export Data
     std::vector<Input> inputs;
@@ -399,6 +402,116 @@ TEST_F(FocusedField, TabShowsTheFormAtRestUntilAKeyOrAPress) {
       EXPECT_EQ(field.Text(), "7");
     }
   }
+}
+
+// After Tab into a rounded field, a key that changes neither its text, its
+// cursor nor its selection leaves the form at rest as it is: Return and the
+// keypad's Enter (Calculate runs and writes the same results), Escape,
+// Copy, a function key and Shift alone; in a read-only result also a digit,
+// Backspace, Delete and Cut. In an input, the keys that move the cursor or
+// change the text end it.
+TEST_F(FocusedField, KeysThatChangeNothingKeepTheFormAtRest) {
+  auto& window = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow("distance2d"));
+  TypeAndCalculate(window, {{"EditField1", "98765432123.5"}, {"EditField2", "0.5"},
+                            {"EditField3", "-1.2345678901234567e+150"}, {"EditField4", "3"}});
+  window.activateWindow();
+  ProcessEvents();
+  enum class After { KeepsTheForm, MarksTheRight, MarksTheLeft, IsReplaced };
+  struct Case {
+    const char* field;  // EditField1 an input, EditField5 the read-only result
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;  // what the key types
+    After after;
+  };
+  const Case cases[] = {
+      {"EditField1", "Return", Qt::Key_Return, Qt::NoModifier, "\r", After::KeepsTheForm},
+      {"EditField1", "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", After::KeepsTheForm},
+      {"EditField1", "Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", After::KeepsTheForm},
+      {"EditField1", "Ctrl+C", Qt::Key_C, Qt::ControlModifier, "", After::KeepsTheForm},
+      {"EditField1", "Shift", Qt::Key_Shift, Qt::ShiftModifier, "", After::KeepsTheForm},
+      {"EditField1", "F2", Qt::Key_F2, Qt::NoModifier, "", After::KeepsTheForm},
+      {"EditField5", "Return", Qt::Key_Return, Qt::NoModifier, "\r", After::KeepsTheForm},
+      {"EditField5", "Ctrl+C", Qt::Key_C, Qt::ControlModifier, "", After::KeepsTheForm},
+      {"EditField5", "a digit", Qt::Key_7, Qt::NoModifier, "7", After::KeepsTheForm},
+      {"EditField5", "Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", After::KeepsTheForm},
+      {"EditField5", "Delete", Qt::Key_Delete, Qt::NoModifier, "", After::KeepsTheForm},
+      {"EditField5", "Ctrl+X", Qt::Key_X, Qt::ControlModifier, "", After::KeepsTheForm},
+      {"EditField1", "Left", Qt::Key_Left, Qt::NoModifier, "", After::MarksTheRight},
+      {"EditField1", "Home", Qt::Key_Home, Qt::NoModifier, "", After::MarksTheRight},
+      {"EditField1", "Ctrl+A", Qt::Key_A, Qt::ControlModifier, "", After::MarksTheLeft},
+      {"EditField1", "a digit", Qt::Key_7, Qt::NoModifier, "7", After::IsReplaced},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + ", " + c.name);
+    plat::TextField& field = window.Field(c.field);
+    QLineEdit* edit = field.edit();
+    if (field.Text() != "98765432123.5" && std::string(c.field) == "EditField1") field.SetText("98765432123.5");
+    const std::string before = field.Text();
+    if (QWidget* focus = window.focusWidget()) focus->clearFocus();
+    ProcessEvents();
+    ASSERT_FALSE(field.ShowsWholeText()) << before;
+    const QImage rest = edit->grab().toImage();
+    edit->setFocus(Qt::TabFocusReason);
+    ProcessEvents();
+    ExpectRestForm(field, rest);
+    const int results = static_cast<int>(messages->texts().size());
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+    QApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers, c.text);
+    QApplication::sendEvent(edit, &release);
+    ProcessEvents();
+    EXPECT_EQ(static_cast<int>(messages->texts().size()), results);
+    switch (c.after) {
+      case After::KeepsTheForm:
+        EXPECT_EQ(field.Text(), before);
+        ExpectRestForm(field, rest);
+        break;
+      case After::MarksTheRight:
+        EXPECT_TRUE(field.RunsOn().right);
+        EXPECT_FALSE(field.RunsOn().left);
+        break;
+      case After::MarksTheLeft:
+        EXPECT_TRUE(field.RunsOn().left);
+        EXPECT_FALSE(field.RunsOn().right);
+        break;
+      case After::IsReplaced:
+        EXPECT_EQ(field.Text(), "7");
+        break;
+    }
+  }
+}
+
+// Return in a field entered by Tab, where Calculate refuses with a message:
+// the focus comes back to the field after the message, the cursor after the
+// text itself, its start marked as running on.
+TEST_F(FocusedField, AfterAMessageTheFocusComesBackToTheEndOfTheText) {
+  auto& window = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow("cylinder"));
+  plat::TextField& radius = window.Field("cylradius");
+  radius.SetText("-1234567890123456789.25");
+  window.activateWindow();
+  radius.edit()->setFocus(Qt::TabFocusReason);
+  ProcessEvents();
+  ASSERT_FALSE(radius.RunsOn().left || radius.RunsOn().right);  // the form at rest
+  const plat::MsgBoxHook recorder = plat::SetMsgBoxHook(nullptr);
+  bool shown = false;
+  QTimer::singleShot(50, [&shown] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      shown = true;
+      box->close();
+    }
+  });
+  PressReturn(window);
+  plat::SetMsgBoxHook(recorder);
+  window.activateWindow();  // as the desktop does once the box is gone
+  ProcessEvents();
+  EXPECT_TRUE(shown);
+  ASSERT_TRUE(radius.edit()->hasFocus());
+  EXPECT_EQ(radius.edit()->cursorPosition(), radius.edit()->text().size());
+  EXPECT_FALSE(radius.edit()->hasSelectedText());
+  radius.edit()->repaint();  // as the desktop draws the window it gives back
+  EXPECT_TRUE(radius.RunsOn().left);
 }
 
 using RectangleFlow = OpenCalculatorTest<plane::rectangle1, win::rectangle1>;
@@ -549,51 +662,139 @@ TEST_F(FieldMarks, EdgesHideWholeCharacters) {
 // Texts in a field of every width around the one where each just fits: at
 // rest the field shows the text whole exactly when, focused with the cursor
 // at its first character, it shows every character whole and no mark; when
-// it does not, the focused field marks its right edge.
+// it does not, the focused field marks its right edge. The cursor comes to
+// the first character three ways, and what shows there never depends on
+// where the cursor was before: after a click, after Tab and End (the room
+// kept for a left mark meanwhile), and after the program gave the field the
+// focus (the cursor at the end).
 TEST_F(FieldMarks, WholeAtRestExactlyWhenUnmarkedAtItsStart) {
   const char* const texts[] = {"123456.789",          "48 cubic units", "16460925930.048166",
                                "349336988221.9994 cubic units.", "3,14159", "-0.0000573",
-                               "1.2345678901234567e+150 units"};
+                               "1.2345678901234567e+150 units", "0.3333333333333333", "78.5 square units"};
+  plat::TextField& radius = window->Field("cylradius");
+  QLineEdit* edit = radius.edit();
+  QLineEdit* other = window->Field("cylheight").edit();
+  window->activateWindow();
+  const QSize size = edit->size();
+  const int frame = size.width() - LineEditTextArea(edit).width();
+  // Each way ends with the cursor at the first character.
+  struct Way {
+    const char* name;
+    std::function<void()> toStart;
+  };
+  const Way ways[] = {
+      {"a click, then Home",
+       [&] {
+         // A click gives the focus before it lands; a click sent by a test
+         // does not, so the focus is given as the click gives it.
+         edit->setFocus(Qt::MouseFocusReason);
+         ClickAt(*window, QPoint(radius.Left() + 4, radius.Top() + radius.Height() / 2));
+         PressKey(*window, Qt::Key_Home);
+       }},
+      {"Tab, End, Home",
+       [&] {
+         edit->setFocus(Qt::TabFocusReason);
+         ProcessEvents();
+         PressKey(*window, Qt::Key_End);
+         edit->repaint();
+         PressKey(*window, Qt::Key_Home);
+       }},
+      {"focus given by the program, then Home",
+       [&] {
+         edit->setFocus();
+         ProcessEvents();
+         ASSERT_EQ(edit->cursorPosition(), edit->text().size());
+         edit->repaint();
+         PressKey(*window, Qt::Key_Home);
+       }},
+  };
+  int whole = 0, rounded = 0;
+  for (const char* text : texts) {
+    const QString q = QString::fromUtf8(text);
+    const int fits = static_cast<int>(std::ceil(QFontMetricsF(edit->font()).horizontalAdvance(q))) + frame + 2;
+    for (int width = fits - 6; width <= fits + 14; ++width) {
+      edit->resize(width, size.height());
+      // Written while the user is in the field, so that the field coming
+      // back later puts the cursor after the text.
+      edit->setFocus();
+      radius.SetText("");
+      radius.SetText(text);
+      other->setFocus();
+      ProcessEvents();
+      const bool wholeAtRest = radius.ShowsWholeText();
+      (wholeAtRest ? whole : rounded) += 1;
+      for (const Way& way : ways) {
+        SCOPED_TRACE(std::string(text) + " in " + std::to_string(width) + " px, " + way.name);
+        other->setFocus();
+        ProcessEvents();
+        way.toStart();
+        ASSERT_TRUE(edit->hasFocus());
+        ASSERT_EQ(edit->cursorPosition(), 0);
+        const plat::RunOn runOn = radius.RunsOn();
+        EXPECT_FALSE(runOn.left);
+        EXPECT_EQ(runOn.right, !wholeAtRest);
+        const Shown shown = ShownParts(edit);
+        EXPECT_EQ(PartlyShown(shown), -1) << Describe(shown);
+        if (!wholeAtRest) {
+          EXPECT_TRUE(EllipsisAtEdge(edit, true));
+          continue;
+        }
+        for (int i = 0; i < q.size(); ++i) {
+          // A blank, a point and a comma have no ink where the parts are read.
+          const bool low = q[i] == ' ' || q[i] == '.' || q[i] == ',';
+          EXPECT_TRUE(low ? std::isnan(shown.parts[i]) : shown.parts[i] > 0.85)
+              << "character " << i << ":" << Describe(shown);
+        }
+      }
+    }
+  }
+  edit->resize(size);
+  EXPECT_GT(whole, 60);
+  EXPECT_GT(rounded, 20);
+}
+
+// Where the line edit has put the text's first character, as it last drew
+// it: its cursor rectangle starts five pixels left of the cursor's
+// character boundary.
+double TextOrigin(QLineEdit* edit) {
+  edit->repaint();
+  return CursorRect(edit).left() + 5 -
+         std::round(QFontMetricsF(edit->font()).horizontalAdvance(edit->text().left(edit->cursorPosition())));
+}
+
+// A cursor moving inside the shown text does not move the text: at End, and
+// four characters back from it, the text stands where it stood, whatever
+// room its marks keep.
+TEST_F(FieldMarks, LeftFromTheEndLeavesTheTextWhereItStood) {
+  const char* const texts[] = {"123456.789", "-1234567890123456789.25", "1.2345678901234567e+150 units"};
   plat::TextField& radius = window->Field("cylradius");
   QLineEdit* edit = radius.edit();
   window->activateWindow();
   const QSize size = edit->size();
   const int frame = size.width() - LineEditTextArea(edit).width();
-  int whole = 0, rounded = 0;
   for (const char* text : texts) {
-    const QString q = QString::fromUtf8(text);
-    const int fits = static_cast<int>(std::ceil(QFontMetricsF(edit->font()).horizontalAdvance(q))) + frame + 2;
-    for (int width = fits - 6; width <= fits + 6; ++width) {
+    // The widths around where the text just fits, and some where a long
+    // text runs on at both edges four characters from its end.
+    const int fits = QFontMetrics(edit->font()).horizontalAdvance(QString::fromUtf8(text)) + frame + 2;
+    std::vector<int> widths = {100, 130, size.width()};
+    for (int width = fits - 6; width <= fits + 14 && fits < 300; ++width) widths.push_back(width);
+    for (const int width : widths) {
       SCOPED_TRACE(std::string(text) + " in " + std::to_string(width) + " px");
-      window->Field("cylheight").edit()->setFocus();
       edit->resize(width, size.height());
-      radius.SetText("");
       radius.SetText(text);
+      edit->setFocus(Qt::TabFocusReason);
       ProcessEvents();
-      const bool wholeAtRest = radius.ShowsWholeText();
-      (wholeAtRest ? whole : rounded) += 1;
-      edit->setFocus(Qt::MouseFocusReason);
-      PressKey(*window, Qt::Key_Home);
-      ASSERT_EQ(edit->cursorPosition(), 0);
-      const plat::RunOn runOn = radius.RunsOn();
-      EXPECT_FALSE(runOn.left);
-      EXPECT_EQ(runOn.right, !wholeAtRest);
-      const Shown shown = ShownParts(edit);
-      EXPECT_EQ(PartlyShown(shown), -1) << Describe(shown);
-      if (!wholeAtRest) {
-        EXPECT_TRUE(EllipsisAtEdge(edit, true));
-        continue;
+      PressKey(*window, Qt::Key_End);
+      const double atEnd = TextOrigin(edit);
+      for (int i = 1; i <= 4; ++i) {
+        PressKey(*window, Qt::Key_Left);
+        EXPECT_EQ(TextOrigin(edit), atEnd) << i << " Left";
       }
-      for (int i = 0; i < q.size(); ++i) {
-        // A blank, a point and a comma have no ink where the parts are read.
-        const bool low = q[i] == ' ' || q[i] == '.' || q[i] == ',';
-        EXPECT_TRUE(low ? std::isnan(shown.parts[i]) : shown.parts[i] > 0.85) << "character " << i << ":" << Describe(shown);
-      }
+      window->Field("cylheight").edit()->setFocus();
+      ProcessEvents();
     }
   }
   edit->resize(size);
-  EXPECT_GT(whole, 20);
-  EXPECT_GT(rounded, 20);
 }
 
 // Whether a column next to the cursor's character boundary is inked across

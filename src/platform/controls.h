@@ -138,7 +138,8 @@ class TextField : public Control {
   // While the user edits the field, the edges beyond which its text runs on
   // out of view, each marked with a "…" over the characters it hides; none
   // without the focus, and none while the focused field shows its text as at
-  // rest (entered by Tab, or written by the program, until a key or a press).
+  // rest (entered by Tab, or written by the program, until its text, cursor
+  // or selection changes or the mouse is pressed in it).
   RunOn RunsOn() const;
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);

@@ -40,9 +40,15 @@ namespace {
 // selection colour under the shown text, no cursor and no mark, as a
 // spreadsheet shows a cell moved to. The text itself is what is selected,
 // so typing replaces it and Copy copies it whole. The form lasts until the
-// next key press (a modifier key alone aside), mouse press, input-method
-// event, or change of text, cursor or selection; a press lands as on the
-// text drawn from its first character.
+// text, the cursor or the selection changes, a mouse press, or an
+// input-method event; a press lands as on the text drawn from its first
+// character. A key that changes none of these leaves the form as it is:
+// Return and Enter (Calculate writing the same text again), Escape, Copy, a
+// function key or a modifier alone, and in a read-only field a digit,
+// Backspace, Delete or Cut. The keys that move the cursor or edit the text
+// end it through the change they make. Where Calculate brings up a message,
+// the field loses the focus to it; when the focus comes back, the cursor
+// stands after the text itself, where the user goes on typing.
 //
 // Otherwise, with the focus, the field shows and edits its text as any line
 // edit does, in its own font, and marks each edge beyond which the text runs
@@ -132,24 +138,6 @@ class FittingEdit : public QLineEdit {
       return;
     }
     PaintShown(false);
-  }
-  void keyPressEvent(QKeyEvent* event) override {
-    // A modifier alone (the Shift of Shift+Tab, say) changes nothing shown.
-    switch (event->key()) {
-      case Qt::Key_Shift:
-      case Qt::Key_Control:
-      case Qt::Key_Meta:
-      case Qt::Key_Alt:
-      case Qt::Key_AltGr:
-      case Qt::Key_Super_L:
-      case Qt::Key_Super_R:
-      case Qt::Key_Hyper_L:
-      case Qt::Key_Hyper_R:
-        break;
-      default:
-        EndRestForm();
-    }
-    QLineEdit::keyPressEvent(event);
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (restForm_) {
@@ -350,20 +338,31 @@ class FittingEdit : public QLineEdit {
     return p;
   }
 
-  // The room kept for the mark at each edge the text runs on beyond: the
-  // "…" with a pixel either side; on the left also the widest character, so
-  // that a cursor the line edit has scrolled to its left edge still has the
-  // character before it in view. Where the field is too narrow for both, the
-  // left keeps the "…" only.
+  // The room the marks need with the line edit scrolled as it is now: at
+  // each edge the text runs on beyond, the "…" with a pixel either side; on
+  // the left also the widest character, so that a cursor the line edit has
+  // scrolled to its left edge still has the character before it in view.
+  // Where the field is too narrow for both, the left keeps the "…" only.
+  //
+  // Each edge is judged with only the room the other edge needs now, never
+  // with room kept for where the cursor stood before: the left edge needs
+  // room when the text's start is scrolled out of view; the right edge when
+  // the text's end, moved by the left room the left edge needs now in place
+  // of the room kept, runs on beyond the text area with no room kept on the
+  // right. So with the cursor at the first character the field shows what a
+  // click there shows in a field just entered, whatever came before.
   QMargins Reserve(const Placement& p) {
     if (!p.overflows) return {};
     const int dots = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(kEllipsis))) + 2;
     Line();
     const int widest = static_cast<int>(std::ceil(widest_));
-    const int right = p.runOn.right ? dots : 0;
-    int left = p.runOn.left ? dots + widest : 0;
-    if (p.runOn.left && p.area.width() - 4 - left - right < widest + 1) left = dots;
-    return QMargins(left, 0, right, 0);
+    auto leftRoom = [&](int right) {
+      if (!p.runOn.left) return 0;
+      return p.area.width() - 4 - (dots + widest) - right < widest + 1 ? dots : dots + widest;
+    };
+    const qreal end = p.origin + p.width + (leftRoom(0) - reserved_.left());
+    const int right = end > RunsOnBeyond(p.area) ? dots : 0;
+    return QMargins(leftRoom(right), 0, right, 0);
   }
 
   // Keeps room for marks as given, the margins the field has otherwise
