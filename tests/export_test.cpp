@@ -2,6 +2,7 @@
 // plane-figure export fill it: rows appended to each list, both cells
 // centred, running totals that live as text, and a window that floats beside
 // the calculators without ever taking their menu commands.
+#include <QApplication>
 #include <QPalette>
 #include <QTableWidget>
 #include <string>
@@ -266,6 +267,42 @@ TEST_F(ExportData, FloatsAndNeverTakesMenuCommands) {
   // The topic browser is now frontmost, and it is the one the menu serves.
   ASSERT_NE(plat::FrontmostWindow(), nullptr);
   EXPECT_EQ(plat::FrontmostWindow()->ClassName(), "Mainscreen");
+}
+
+// The user in Export Data (its list clicked into, so that it is the active
+// window) types the shortcuts of Reset and Close: they do nothing, and the
+// calculator behind it keeps its inputs and results. Quit still quits.
+// Typed in the calculator, the same shortcuts act on it.
+TEST_F(ExportData, ShortcutsTypedInExportDataLeaveTheCalculatorBehindIt) {
+  Calculate();
+  Export();
+  calc::tracker& data = *Data();
+  const std::vector<std::string> fields = {"coneradius", "coneheight", "EditField1", "EditField2"};
+  std::vector<std::string> texts;
+  for (const std::string& field : fields) texts.push_back(cone->Field(field).Text());
+  data.activateWindow();
+  data.ListBox1().widget()->setFocus(Qt::MouseFocusReason);
+  ProcessEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &data);
+
+  PressKey(data, Qt::Key_R, Qt::ControlModifier);  // "Cmd+R"
+  PressKey(data, Qt::Key_W, Qt::ControlModifier);  // "Cmd+w"
+  ASSERT_EQ(plat::FindImplicit("Cone.Cone"), cone);
+  for (size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(cone->Field(fields[i]).Text(), texts[i]) << fields[i];
+  EXPECT_TRUE(ExportEnabled());
+  EXPECT_TRUE(data.IsOpen());
+  EXPECT_TRUE(quits.empty());
+  PressKey(data, Qt::Key_Q, Qt::ControlModifier);  // "Cmd+Q"
+  EXPECT_EQ(quits, std::vector<int>{0});
+
+  cone->activateWindow();
+  ProcessEvents();
+  ASSERT_EQ(QApplication::activeWindow(), cone);
+  PressKey(*cone, Qt::Key_R, Qt::ControlModifier);
+  for (const std::string& field : fields) EXPECT_EQ(cone->Field(field).Text(), "") << field;
+  PressKey(*cone, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(plat::FindImplicit("Cone.Cone"), nullptr);
+  EXPECT_TRUE(data.IsOpen());
 }
 
 TEST_F(ExportData, Picture) {

@@ -82,6 +82,39 @@ void EnableEditItems(MenuItem& item, QLineEdit* field) {
   }
 }
 
+// A window command goes to the frontmost document window's handler.
+bool IsWindowCommand(const MenuItem& item) {
+  return item.Class() != ItemClass::QuitMenuItem && !IsEditItem(item.Name());
+}
+
+// Whether the window the user is in is a floating one (Export Data): it
+// takes no window commands.
+bool FloatingWindowActive() {
+  const auto* active = qobject_cast<const Window*>(QApplication::activeWindow());
+  return active && active->IsFloating();
+}
+
+// The Qt action that shows an item. A window command's shortcut typed while
+// the user is in a floating window does nothing: the command would act on
+// the document window behind it, which the user is not in, and Close or
+// Reset would lose its inputs. Chosen from a menu, it acts as always.
+class ItemAction : public QAction {
+ public:
+  ItemAction(const QString& text, const MenuItem& item) : QAction(text), item_(item) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::Shortcut && IsWindowCommand(item_) && FloatingWindowActive()) {
+      event->accept();
+      return true;
+    }
+    return QAction::event(event);
+  }
+
+ private:
+  const MenuItem& item_;
+};
+
 void Chosen(MenuItem* item) {
   if (item->Class() == ItemClass::QuitMenuItem) {
     Quit(0);
@@ -138,7 +171,7 @@ MenuItem* MenuItem::Lookup(const std::string& name) const {
 
 QAction* MenuItem::Action() {
   if (!action_) {
-    action_ = new QAction(QString::fromStdString(text_));
+    action_ = new ItemAction(QString::fromStdString(text_), *this);
     action_->setObjectName(QString::fromStdString(name_));
     action_->setSeparator(text_ == "-");
     action_->setShortcut(KeysOf(shortcut_));

@@ -2,6 +2,8 @@
 // The menu bar model: named items with text, shortcut, automatic enabling
 // and enabled state, shown by Qt in every document window (or as the global
 // bar on macOS), and dispatched to the frontmost window's handler by name.
+// The shortcut of such a window command does nothing while the user is in a
+// floating window.
 #include <memory>
 #include <string>
 #include <vector>
