@@ -1,7 +1,8 @@
 // Where the keyboard goes and how lists hold still: Tab and Shift+Tab rest
 // only on controls the user can see, an opened conversion panel or procedure
 // joins the order and a closed one lets the focus go, the first arrow key in
-// a list with no row chosen chooses the first or last row, the solver's
+// a list with no row chosen chooses the first or last row, Home and End
+// choose the first and the last row of any list, the solver's
 // formula list reads clearly without being choosable, and Export Data's
 // columns, fonts and tooltips stay as they are while rows arrive.
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QToolTip>
 #include <QtTest/QTest>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,6 +165,84 @@ TEST_F(TabOrder, TheFirstArrowKeyInAListWithNoRowChosenChoosesAnEnd) {
   browser.Subset().SetListIndex(-1);
   PressKey(browser, Qt::Key_Down);
   EXPECT_EQ(browser.Subset().ListIndex(), 0);
+}
+
+// Home and End, with Ctrl or without, choose the first and the last row of
+// a list alone and scroll it into view, as a click on it does: in the
+// category list the topic list follows, and a long topic list shows its
+// last topic whole. In Export Data's lists, which choose several rows,
+// Shift+End chooses from the current row to the last.
+TEST_F(TabOrder, HomeAndEndChooseTheFirstAndTheLastRow) {
+  StartApplication();
+  browser::Mainscreen& browser = win::Mainscreen();
+  Activate(browser);
+  // The topics each category lists, as a click on the category gives them.
+  auto topicsOf = [&](int category) {
+    browser.Geometrymenu().SetListIndex(category);
+    std::vector<std::string> topics;
+    for (int row = 0; row < browser.Subset().ListCount(); ++row) topics.push_back(browser.Subset().Cell(row, 0));
+    return topics;
+  };
+  const std::vector<std::string> first = topicsOf(0);
+  const std::vector<std::string> last = topicsOf(browser.Geometrymenu().ListCount() - 1);
+  auto topics = [&] {
+    std::vector<std::string> shown;
+    for (int row = 0; row < browser.Subset().ListCount(); ++row) shown.push_back(browser.Subset().Cell(row, 0));
+    return shown;
+  };
+  struct Key {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool last;
+  };
+  const Key keys[] = {
+      {"End", Qt::Key_End, Qt::NoModifier, true},         {"Home", Qt::Key_Home, Qt::NoModifier, false},
+      {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, true}, {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, false},
+      {"the keypad's End", Qt::Key_End, Qt::KeypadModifier, true},
+  };
+  // Each key in turn, in a list that has the focus; `then` checks what
+  // follows from the row chosen.
+  auto walk = [&](plat::Window& window, plat::Listbox& list, const std::function<void(bool)>& then) {
+    list.widget()->setFocus(Qt::TabFocusReason);
+    ProcessEvents();
+    for (const Key& key : keys) {
+      SCOPED_TRACE(list.Name() + ", " + key.name);
+      PressKey(window, key.key, key.modifiers);
+      const int row = key.last ? list.ListCount() - 1 : 0;
+      EXPECT_EQ(list.ListIndex(), row);
+      for (int r = 0; r < list.ListCount(); ++r) EXPECT_EQ(list.Selected(r), r == row) << "row " << r;
+      QTableWidget* table = list.table();
+      EXPECT_TRUE(table->viewport()->rect().contains(table->visualRect(table->model()->index(row, 0))));
+      then(key.last);
+    }
+  };
+
+  browser.Geometrymenu().SetListIndex(-1);
+  walk(browser, browser.Geometrymenu(), [&](bool atLast) { EXPECT_EQ(topics(), atLast ? last : first); });
+  browser.Geometrymenu().SetListIndex(browser.Geometrymenu().ListCount() - 1);  // Arcs & Sectors: a long list
+  ASSERT_GT(browser.Subset().table()->verticalScrollBar()->maximum(), 0);
+  walk(browser, browser.Subset(), [](bool) {});
+
+  plat::CloseAllWindows();
+  calc::SolidExport("Cone", 1, 2);
+  calc::SolidExport("Cylinder", 3, 4);
+  calc::SolidExport("Sphere", 5, 6);
+  calc::tracker& data = win::tracker();
+  Activate(data);
+  plat::Listbox& volumes = data.ListBox1();
+  ASSERT_EQ(volumes.ListCount(), 3);
+  walk(data, volumes, [](bool) {});
+  volumes.SetListIndex(1);
+  PressKey(data, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_FALSE(volumes.Selected(0));
+  EXPECT_TRUE(volumes.Selected(1));
+  EXPECT_TRUE(volumes.Selected(2));
+  EXPECT_EQ(volumes.table()->currentRow(), 2);
+  PressKey(data, Qt::Key_Home, Qt::ShiftModifier);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(volumes.Selected(r), true) << "row " << r;
+  EXPECT_EQ(volumes.table()->currentRow(), 0);
+  EXPECT_EQ(data.ListBox2().ListIndex(), -1);
 }
 
 // Each category's topics are drawn in one font: where one topic needs the

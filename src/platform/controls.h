@@ -310,6 +310,10 @@ class Listbox : public Control {
 
  private:
   int TextWidth(const QString& text) const;
+  // Chooses the first or the last row alone, or (`extend`, in a list that
+  // chooses several rows) the rows from the current one to it, and scrolls
+  // it into view.
+  void ChooseEnd(bool last, bool extend);
   void UpdateTip(int row, int column);
   void Measure(int row, int column);
   void FitColumns();

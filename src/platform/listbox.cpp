@@ -2,6 +2,7 @@
 // or cut to its column's room in the column's one font.
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -86,10 +87,19 @@ Listbox::Listbox(Window& w, std::string name)
   t->setPalette(palette);
   QObject::connect(t, &QTableWidget::itemSelectionChanged, t, [this] { Raise("Change"); });
   // In a list with no row chosen the first arrow key chooses the first row
-  // (Down) or the last (Up), as a click on it would.
+  // (Down) or the last (Up), as a click on it would. Home and End, with or
+  // without Ctrl, choose the first and the last row alone, and Shift+Home
+  // and Shift+End in a list that chooses several rows extend the choice
+  // from the current row to that one.
   new Watcher(t, [this](QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) &&
+        (modifiers & ~(Qt::ControlModifier | Qt::ShiftModifier)) == Qt::NoModifier) {
+      ChooseEnd(key->key() == Qt::Key_End, modifiers & Qt::ShiftModifier);
+      return true;
+    }
     if ((key->key() != Qt::Key_Down && key->key() != Qt::Key_Up) ||
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || ListIndex() >= 0 || ListCount() == 0)
       return false;
@@ -119,6 +129,23 @@ Listbox::Listbox(Window& w, std::string name)
     if (event->type() == QEvent::Resize) RefitAll();
     return false;
   });
+}
+
+void Listbox::ChooseEnd(bool last, bool extend) {
+  if (ListCount() == 0) return;
+  QTableWidget* t = table();
+  const int row = last ? ListCount() - 1 : 0;
+  const QModelIndex current = t->currentIndex();
+  const int column = current.isValid() ? current.column() : 0;
+  if (extend && current.isValid() && t->selectionMode() != QAbstractItemView::SingleSelection) {
+    const QItemSelection rows(t->model()->index(std::min(row, current.row()), 0),
+                              t->model()->index(std::max(row, current.row()), t->columnCount() - 1));
+    t->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    t->selectionModel()->setCurrentIndex(t->model()->index(row, column), QItemSelectionModel::NoUpdate);
+  } else {
+    t->setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  t->scrollToItem(t->item(row, column));
 }
 
 // A text's width in the list's font, to the next whole pixel.
