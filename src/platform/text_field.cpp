@@ -360,8 +360,12 @@ class FittingEdit : public QLineEdit {
       if (!p.runOn.left) return 0;
       return p.area.width() - 4 - (dots + widest) - right < widest + 1 ? dots : dots + widest;
     };
+    // The line edit keeps its cursor in view: with the cursor after the
+    // last character, the text's end never runs on, however the left room
+    // moves the text.
     const qreal end = p.origin + p.width + (leftRoom(0) - reserved_.left());
-    const int right = end > RunsOnBeyond(p.area) ? dots : 0;
+    const bool atEnd = cursorPosition() == static_cast<int>(text().size());
+    const int right = !atEnd && end > RunsOnBeyond(p.area) ? dots : 0;
     return QMargins(leftRoom(right), 0, right, 0);
   }
 
