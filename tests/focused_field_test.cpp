@@ -10,7 +10,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -57,6 +56,14 @@ int Distance(const QColor& a, const QColor& b) {
 // pixels left of the cursor's character boundary.
 QRect CursorRect(QLineEdit* edit) { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
 
+// Where the line edit has put the text's first character, as it last drew
+// it: its cursor rectangle starts five pixels left of the cursor's
+// character boundary, rounded.
+double TextOrigin(QLineEdit* edit) {
+  return CursorRect(edit).left() + 5 -
+         std::round(QFontMetricsF(edit->font()).horizontalAdvance(edit->text().left(edit->cursorPosition())));
+}
+
 // What a focused field shows of each character of its text, read from its
 // pixels: for each character, the share of the ink it has above the dots of a
 // "…" that shows (0: hidden, 1: whole), or NaN where the character lies out
@@ -76,8 +83,7 @@ Shown ShownParts(QLineEdit* edit) {
   const QFontMetricsF metrics(edit->font());
   const QRect cursor = CursorRect(edit);
   Shown shown;
-  const double origin =
-      cursor.left() + 5 - std::round(metrics.horizontalAdvance(text.left(edit->cursorPosition())));
+  const double origin = TextOrigin(edit);
   for (int i = 0; i <= text.size(); ++i) shown.x.push_back(origin + metrics.horizontalAdvance(text.left(i)));
   shown.baseline = cursor.top() + static_cast<int>(metrics.ascent());
   QImage reference(image.size(), QImage::Format_RGB32);
@@ -457,11 +463,7 @@ TEST_F(FocusedField, KeysThatChangeNothingKeepTheFormAtRest) {
     ProcessEvents();
     ExpectRestForm(field, rest);
     const int results = static_cast<int>(messages->texts().size());
-    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
-    QApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers, c.text);
-    QApplication::sendEvent(edit, &release);
-    ProcessEvents();
+    PressKey(window, c.key, c.modifiers, c.text);
     EXPECT_EQ(static_cast<int>(messages->texts().size()), results);
     switch (c.after) {
       case After::KeepsTheForm:
@@ -753,15 +755,6 @@ TEST_F(FieldMarks, WholeAtRestExactlyWhenUnmarkedAtItsStart) {
   EXPECT_GT(rounded, 20);
 }
 
-// Where the line edit has put the text's first character, as it last drew
-// it: its cursor rectangle starts five pixels left of the cursor's
-// character boundary.
-double TextOrigin(QLineEdit* edit) {
-  edit->repaint();
-  return CursorRect(edit).left() + 5 -
-         std::round(QFontMetricsF(edit->font()).horizontalAdvance(edit->text().left(edit->cursorPosition())));
-}
-
 // A cursor moving inside the shown text does not move the text: at End, and
 // four characters back from it, the text stands where it stood, whatever
 // room its marks keep.
@@ -785,9 +778,11 @@ TEST_F(FieldMarks, LeftFromTheEndLeavesTheTextWhereItStood) {
       edit->setFocus(Qt::TabFocusReason);
       ProcessEvents();
       PressKey(*window, Qt::Key_End);
+      edit->repaint();
       const double atEnd = TextOrigin(edit);
       for (int i = 1; i <= 4; ++i) {
         PressKey(*window, Qt::Key_Left);
+        edit->repaint();
         EXPECT_EQ(TextOrigin(edit), atEnd) << i << " Left";
       }
       window->Field("cylheight").edit()->setFocus();

@@ -97,12 +97,12 @@ void DoubleClickAt(plat::Window& window, QPoint point) {
   ProcessEvents();
 }
 
-void PressKey(plat::Window& window, int key, Qt::KeyboardModifiers modifiers) {
+void PressKey(plat::Window& window, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
   QWidget* target = window.focusWidget();
   if (!target) target = &window;
-  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &release);
   ProcessEvents();
 }

@@ -74,8 +74,10 @@ void ClickControl(plat::Window& window, const std::string& name);
 void DoubleClickAt(plat::Window& window, QPoint point);
 // Types Return where the keyboard focus is (or at the window).
 void PressReturn(plat::Window& window);
-// Sends one key press with modifiers to the window's focus widget.
-void PressKey(plat::Window& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Sends one key press with modifiers, and the text it types if any, to the
+// window's focus widget.
+void PressKey(plat::Window& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              const QString& text = QString());
 // Sends the characters of a text to a widget as key presses, as typing does.
 void TypeKeys(QWidget* target, const QString& text);
 // The box inside a line edit's frame and text margins where it draws and

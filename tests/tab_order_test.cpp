@@ -176,20 +176,18 @@ TEST_F(TabOrder, HomeAndEndChooseTheFirstAndTheLastRow) {
   StartApplication();
   browser::Mainscreen& browser = win::Mainscreen();
   Activate(browser);
-  // The topics each category lists, as a click on the category gives them.
-  auto topicsOf = [&](int category) {
-    browser.Geometrymenu().SetListIndex(category);
-    std::vector<std::string> topics;
-    for (int row = 0; row < browser.Subset().ListCount(); ++row) topics.push_back(browser.Subset().Cell(row, 0));
-    return topics;
-  };
-  const std::vector<std::string> first = topicsOf(0);
-  const std::vector<std::string> last = topicsOf(browser.Geometrymenu().ListCount() - 1);
   auto topics = [&] {
     std::vector<std::string> shown;
     for (int row = 0; row < browser.Subset().ListCount(); ++row) shown.push_back(browser.Subset().Cell(row, 0));
     return shown;
   };
+  // The topics each category lists, as a click on the category gives them.
+  auto topicsOf = [&](int category) {
+    browser.Geometrymenu().SetListIndex(category);
+    return topics();
+  };
+  const std::vector<std::string> first = topicsOf(0);
+  const std::vector<std::string> last = topicsOf(browser.Geometrymenu().ListCount() - 1);
   struct Key {
     const char* name;
     int key;

@@ -100,12 +100,10 @@ Listbox::Listbox(Window& w, std::string name)
       ChooseEnd(key->key() == Qt::Key_End, modifiers & Qt::ShiftModifier);
       return true;
     }
-    if ((key->key() != Qt::Key_Down && key->key() != Qt::Key_Up) ||
-        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || ListIndex() >= 0 || ListCount() == 0)
+    if ((key->key() != Qt::Key_Down && key->key() != Qt::Key_Up) || modifiers != Qt::NoModifier ||
+        ListIndex() >= 0 || ListCount() == 0)
       return false;
-    const int row = key->key() == Qt::Key_Down ? 0 : ListCount() - 1;
-    table()->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    table()->scrollToItem(table()->item(row, 0));
+    ChooseEnd(key->key() == Qt::Key_Up, false);
     return true;
   });
   new Watcher(t->viewport(), [this](QEvent* event) {
@@ -136,16 +134,15 @@ void Listbox::ChooseEnd(bool last, bool extend) {
   QTableWidget* t = table();
   const int row = last ? ListCount() - 1 : 0;
   const QModelIndex current = t->currentIndex();
-  const int column = current.isValid() ? current.column() : 0;
   if (extend && current.isValid() && t->selectionMode() != QAbstractItemView::SingleSelection) {
     const QItemSelection rows(t->model()->index(std::min(row, current.row()), 0),
                               t->model()->index(std::max(row, current.row()), t->columnCount() - 1));
     t->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    t->selectionModel()->setCurrentIndex(t->model()->index(row, column), QItemSelectionModel::NoUpdate);
+    t->selectionModel()->setCurrentIndex(t->model()->index(row, 0), QItemSelectionModel::NoUpdate);
   } else {
-    t->setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    t->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
-  t->scrollToItem(t->item(row, column));
+  t->scrollToItem(t->item(row, 0));
 }
 
 // A text's width in the list's font, to the next whole pixel.
