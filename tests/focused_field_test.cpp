@@ -1,9 +1,9 @@
 // What a field shows while the user works in it: entered from the keyboard
 // or rewritten by the program, its whole text is selected and shows as it
-// does at rest until the user presses a key or the mouse; a field being
-// edited marks each edge beyond which its text runs on; and a text shows
-// whole at rest exactly when the field, focused at its first character,
-// shows it whole without a mark.
+// does at rest until its text, cursor or selection changes or the mouse is
+// pressed in it; a field being edited marks each edge beyond which its text
+// runs on; and a text shows whole at rest exactly when the field, focused at
+// its first character, shows it whole without a mark.
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>

@@ -37,18 +37,19 @@ namespace {
 //
 // Entered by Tab, Shift+Tab or a shortcut, or given a text by the program
 // while it has the focus, the field shows that same form, selected: the
-// selection colour under the shown text, no cursor and no mark, as a
-// spreadsheet shows a cell moved to. The text itself is what is selected,
-// so typing replaces it and Copy copies it whole. The form lasts until the
-// text, the cursor or the selection changes, a mouse press, or an
+// selection colour under the shown text and no mark, as a spreadsheet shows a
+// cell moved to; a rounded or cut form shows no cursor, a whole text is drawn
+// by the line edit, its cursor at the first character. The text itself is what
+// is selected, so typing replaces it and Copy copies it whole. The form lasts
+// until the text, the cursor or the selection changes, a mouse press, or an
 // input-method event; a press lands as on the text drawn from its first
-// character. A key that changes none of these leaves the form as it is:
-// Return and Enter (Calculate writing the same text again), Escape, Copy, a
-// function key or a modifier alone, and in a read-only field a digit,
-// Backspace, Delete or Cut. The keys that move the cursor or edit the text
-// end it through the change they make. Where Calculate brings up a message,
-// the field loses the focus to it; when the focus comes back, the cursor
-// stands after the text itself, where the user goes on typing.
+// character. A key that changes none of these leaves the form as it is: Return
+// and Enter (Calculate writing the same text again), Escape, Copy, a function
+// key or a modifier alone, and in a read-only field a digit, Backspace, Delete
+// or Cut. The keys that move the cursor or edit the text end it through the
+// change they make. Where Calculate brings up a message, the field loses the
+// focus to it; when the focus comes back, the cursor stands after the text
+// itself, where the user goes on typing.
 //
 // Otherwise, with the focus, the field shows and edits its text as any line
 // edit does, in its own font, and marks each edge beyond which the text runs
