@@ -94,18 +94,29 @@ TEST_F(PolygonWindow, CalculatesTheAnglesApothemDiagonalsAndArea) {
   }
 }
 
-// The count of diagonals is written as the digits of a whole number, never
-// in exponent form, also beyond the range of a 64-bit integer.
-TEST_F(PolygonWindow, WritesTheDiagonalCountAsWholeDigits) {
+// The count of diagonals is exact for every whole number of sides below 2^63,
+// worked out in whole numbers where a double would lose its last digits; at
+// 2^63 sides and beyond it is the count rounded, in exponent form (where
+// n(n - 3) is too large for a double, the window says so: see below).
+TEST_F(PolygonWindow, WritesTheDiagonalCountExactly) {
   struct Case {
     const char* count;
     const char* diagonals;
   };
   const Case cases[] = {
-      {"671875", "225707000000"},
-      {"4294967297", "9223372034707292160"},
-      {"4294967298", "9223372039002259456"},
-      {"1e10", "49999999984999997440"},
+      {"3", "0"},
+      {"4", "2"},
+      {"100", "4850"},
+      {"94906267", "4503599615578244"},
+      {"3037000499", "4611686010907623752"},
+      {"4294967295", "9223372026117357570"},
+      {"4294967297", "9223372034707292159"},
+      {"98765432123", "4877305291073311995380"},
+      {"9007199254740992", "40564819207303327337095620460544"},  // 2^53
+      // The largest double below 2^63.
+      {"9223372036854774784", "42535295865117298474353802134398961152"},
+      {"9223372036854775808", "4.253529586511731e+37"},  // 2^63
+      {"1e20", "5e+39"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);

@@ -1,6 +1,5 @@
 #include "calc/calculator.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -10,17 +9,6 @@
 #include "shell/shell.h"
 
 namespace calc {
-
-namespace {
-// The decimal digits of a finite number's whole part, exactly as the double
-// holds it, also beyond the range of a 64-bit integer.
-std::string WholeDigits(double value) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::trunc(value) + 0.0,
-                                    std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
-}
-}  // namespace
 
 double CalculatorWindow::Pi() const {
   if (Ctl<plat::CheckBox>(use314_).Value()) return kPi314;
@@ -187,8 +175,7 @@ bool CalculatorWindow::WriteResults(const std::vector<Result>& results) {
     }
   }
   for (const Result& result : results) {
-    const std::string number =
-        result.form == Result::WholeDigits ? WholeDigits(result.value) : plat::Str(result.value);
+    const std::string number = result.digits.empty() ? plat::Str(result.value) : result.digits;
     Field(result.field).SetText(number + result.suffix);
   }
   return true;

@@ -34,14 +34,14 @@ using PageNames = std::array<const char*, 3>;
 inline constexpr PageNames kConvertButtons = {"BevelButton1", "BevelButton2", "BevelButton9"};
 
 // One result to write: the field, the number and the unit suffix after it.
-// A count is written as the decimal digits of its whole part, never in
-// exponent form ("225707000000", not "2.25707e+11").
+// A count worked out in whole numbers gives its exact decimal digits, written
+// in place of the number's text; its double still decides whether it can be
+// written at all, and holds the count rounded where no digits are given.
 struct Result {
-  enum Form { Shortest, WholeDigits };
   std::string field;
   double value;
   std::string suffix = {};
-  Form form = Shortest;
+  std::string digits = {};
   // A measure worked out into an input field keeps what the user typed there
   // when the results are refused; other fields are emptied.
   bool keepsTypedText = false;

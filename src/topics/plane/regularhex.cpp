@@ -1,6 +1,8 @@
 #include "topics/plane/regularhex.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "calc/design_kit.h"
 #include "platform/convert.h"
@@ -57,6 +59,21 @@ const plat::WindowDesign& Design() {
   return design;
 }
 
+// The number of diagonals of a polygon of n sides, n(n - 3)/2, as exact
+// decimal digits while n is a whole number below 2^63, where the product fits
+// in 128 bits; "" beyond, where the count is written rounded from its double.
+std::string DiagonalDigits(double n) {
+  if (!(n >= 3 && n < 9223372036854775808.0)) return {};
+  const auto sides = static_cast<unsigned __int128>(static_cast<std::uint64_t>(n));
+  unsigned __int128 count = sides * (sides - 3) / 2;
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(count % 10)));
+    count /= 10;
+  } while (count != 0);
+  return digits;
+}
+
 constexpr const char* kRefusal =
     "The value for the number of sides should be greater than or equal to 3.  "
     "The value for the measure of the side should be greater than zero";
@@ -85,12 +102,14 @@ void regularhex::Calculate() {
     const double half = angle / 2;
     const double r = kStoredPi / (180 / half);
     const double apothem = std::tan(r) * (s / 2);
+    // The count as a double: not finite where n(n - 3) is too large for a
+    // double, and the count rounded at 2^63 sides and beyond.
     const double diagonals = (n * (n - 3)) / 2;
     const double area = (0.5 * apothem) * (s * n);
     WriteResults({{"EditField1", sum, " degrees"},
                   {"EditField4", angle, " degrees"},
                   {"EditField9", apothem, " units"},
-                  {"EditField10", diagonals, "", Result::WholeDigits},
+                  {"EditField10", diagonals, "", DiagonalDigits(n)},
                   {"EditField3", area, " square units"}});
   }
   ApplyExportRule();
