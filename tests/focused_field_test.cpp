@@ -213,6 +213,52 @@ void SelectFromTheStartByKeys(plat::Window& window) {
   PressKey(window, Qt::Key_Home, Qt::ShiftModifier);
 }
 
+// The cursor drawn in every picture, steady, for as long as it lives: a
+// flash time of `flashTime` milliseconds (0: no blinking).
+class CursorFlash {
+ public:
+  explicit CursorFlash(int flashTime) : kept_(QApplication::cursorFlashTime()) {
+    QApplication::setCursorFlashTime(flashTime);
+  }
+  ~CursorFlash() { QApplication::setCursorFlashTime(kept_); }
+  CursorFlash(const CursorFlash&) = delete;
+  CursorFlash& operator=(const CursorFlash&) = delete;
+
+ private:
+  int kept_;
+};
+
+// The user goes to the topic browser, and `meanwhile` runs there; then the
+// user comes back to `window`. The desktop makes each the one in use.
+void AwayAndBack(plat::Window& window, const std::function<void()>& meanwhile = {}) {
+  win::Mainscreen().activateWindow();
+  ProcessEvents();
+  ASSERT_FALSE(window.isActiveWindow());
+  if (meanwhile) meanwhile();
+  window.activateWindow();
+  ProcessEvents();
+}
+
+// Presses Return, with the message box Calculate brings up shown for real;
+// `meanwhile` runs while it is up, and OK closes it. The desktop then makes
+// `window` the one in use again. Returns whether a box came up.
+bool ReturnThroughAMessage(plat::Window& window, const std::function<void()>& meanwhile) {
+  const plat::MsgBoxHook recorder = plat::SetMsgBoxHook(nullptr);
+  bool shown = false;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      shown = true;
+      meanwhile();
+      box->close();
+    }
+  });
+  PressReturn(window);
+  plat::SetMsgBoxHook(recorder);
+  window.activateWindow();
+  ProcessEvents();
+  return shown;
+}
+
 class FocusedField : public OrvaneTest {
  protected:
   void SetUp() override {
@@ -485,35 +531,34 @@ TEST_F(FocusedField, KeysThatChangeNothingKeepTheFormAtRest) {
   }
 }
 
-// Return in a field entered by Tab, where Calculate refuses with a message:
-// the focus comes back to the field after the message, the cursor after the
-// text itself, its start marked as running on.
-TEST_F(FocusedField, AfterAMessageTheFocusComesBackToTheEndOfTheText) {
-  auto& window = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow("cylinder"));
-  plat::TextField& radius = window.Field("cylradius");
-  radius.SetText("-1234567890123456789.25");
+// Tab into a rounded input and into a rounded result; the user goes to
+// another window, where the field goes on showing its form, selected, and
+// comes back to it as it was.
+TEST_F(FocusedField, TheFormAfterTabComesBackFromAnotherWindow) {
+  auto& window = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow("distance2d"));
+  TypeAndCalculate(window, {{"EditField1", "98765432123.5"}, {"EditField2", "0.5"},
+                            {"EditField3", "-1.2345678901234567e+150"}, {"EditField4", "3"}});
   window.activateWindow();
-  radius.edit()->setFocus(Qt::TabFocusReason);
   ProcessEvents();
-  ASSERT_FALSE(radius.RunsOn().left || radius.RunsOn().right);  // the form at rest
-  const plat::MsgBoxHook recorder = plat::SetMsgBoxHook(nullptr);
-  bool shown = false;
-  QTimer::singleShot(50, [&shown] {
-    if (QWidget* box = QApplication::activeModalWidget()) {
-      shown = true;
-      box->close();
-    }
-  });
-  PressReturn(window);
-  plat::SetMsgBoxHook(recorder);
-  window.activateWindow();  // as the desktop does once the box is gone
-  ProcessEvents();
-  EXPECT_TRUE(shown);
-  ASSERT_TRUE(radius.edit()->hasFocus());
-  EXPECT_EQ(radius.edit()->cursorPosition(), radius.edit()->text().size());
-  EXPECT_FALSE(radius.edit()->hasSelectedText());
-  radius.edit()->repaint();  // as the desktop draws the window it gives back
-  EXPECT_TRUE(radius.RunsOn().left);
+  for (const char* name : {"EditField1", "EditField5"}) {
+    SCOPED_TRACE(name);
+    plat::TextField& field = window.Field(name);
+    QLineEdit* edit = field.edit();
+    if (QWidget* focus = window.focusWidget()) focus->clearFocus();
+    ProcessEvents();
+    ASSERT_FALSE(field.ShowsWholeText()) << field.Text();
+    const QImage rest = edit->grab().toImage();
+    edit->setFocus(Qt::TabFocusReason);
+    ProcessEvents();
+    ExpectRestForm(field, rest);
+    AwayAndBack(window, [&] {
+      EXPECT_FALSE(edit->hasFocus());
+      EXPECT_EQ(edit->selectedText().toStdString(), field.Text());
+      const Ink away = InkOf(edit, edit->grab().toImage());
+      EXPECT_TRUE(SameWithinAPixel(InkOf(edit, rest).columns, away.columns)) << Columns(away);
+    });
+    ExpectRestForm(field, rest);
+  }
 }
 
 using RectangleFlow = OpenCalculatorTest<plane::rectangle1, win::rectangle1>;
@@ -907,6 +952,175 @@ TEST_F(FieldMarks, ComingBackToAWrittenFieldShowsItsStart) {
   ProcessEvents();
   EXPECT_EQ(radius.edit()->cursorPosition(), 20);
   EXPECT_FALSE(radius.edit()->hasSelectedText());
+}
+
+// A cursor or a selection left in a long field comes back as the user left
+// it from another window: the same cursor, selection and picture. Meanwhile
+// the field shows the same characters, marked the same way, without its
+// cursor.
+TEST_F(FieldMarks, TheCursorAndSelectionComeBackFromAnotherWindow) {
+  const CursorFlash steady(0);
+  plat::TextField& radius = LongRadius();
+  QLineEdit* edit = radius.edit();
+  struct Case {
+    const char* name;
+    std::function<void()> keys;
+  };
+  const Case cases[] = {
+      {"End, Left 3 times",
+       [&] {
+         PressKey(*window, Qt::Key_End);
+         for (int i = 0; i < 3; ++i) PressKey(*window, Qt::Key_Left);
+       }},
+      {"Home, Shift+Right 4 times",
+       [&] {
+         PressKey(*window, Qt::Key_Home);
+         for (int i = 0; i < 4; ++i) PressKey(*window, Qt::Key_Right, Qt::ShiftModifier);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->Field("cylheight").edit()->setFocus();
+    edit->setFocus(Qt::MouseFocusReason);
+    ClickAt(*window, QPoint(radius.Left() + 5, radius.Top() + radius.Height() / 2));
+    c.keys();
+    edit->repaint();
+    const int cursor = edit->cursorPosition();
+    const QString selected = edit->selectedText();
+    const plat::RunOn runOn = radius.RunsOn();
+    const Shown shown = ShownParts(edit);
+    const QImage before = edit->grab().toImage();
+    AwayAndBack(*window, [&] {
+      EXPECT_FALSE(edit->hasFocus());
+      EXPECT_EQ(radius.RunsOn().left, runOn.left);
+      EXPECT_EQ(radius.RunsOn().right, runOn.right);
+      const Shown away = ShownParts(edit);
+      for (size_t i = 0; i < shown.parts.size(); ++i)
+        if (!std::isnan(shown.parts[i])) {
+          EXPECT_NEAR(away.parts[i], shown.parts[i], 0.15) << "character " << i << ":" << Describe(away);
+        }
+    });
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->cursorPosition(), cursor);
+    EXPECT_EQ(edit->selectedText(), selected);
+    EXPECT_TRUE(edit->grab().toImage() == before);
+  }
+}
+
+// Return where Calculate refuses the typed radius with a message box, shown
+// for real: after OK the field is as the user left it, whether Tab brought
+// the user there (its form at rest, selected) or the cursor stood after
+// its first character.
+TEST_F(FieldMarks, AfterAMessageTheFieldIsAsTheUserLeftIt) {
+  const CursorFlash steady(0);
+  plat::TextField& radius = LongRadius();
+  QLineEdit* edit = radius.edit();
+  window->Field("cylheight").edit()->setFocus();
+  ProcessEvents();
+  const QImage rest = edit->grab().toImage();
+
+  edit->setFocus(Qt::TabFocusReason);
+  ProcessEvents();
+  ExpectRestForm(radius, rest);
+  bool away = false;
+  EXPECT_TRUE(ReturnThroughAMessage(*window, [&] { away = !edit->hasFocus(); }));
+  EXPECT_TRUE(away);
+  ExpectRestForm(radius, rest);
+
+  PressKey(*window, Qt::Key_Home);
+  PressKey(*window, Qt::Key_Right);
+  edit->repaint();
+  const QImage before = edit->grab().toImage();
+  EXPECT_TRUE(ReturnThroughAMessage(*window, [] {}));
+  ASSERT_TRUE(edit->hasFocus());
+  EXPECT_EQ(edit->cursorPosition(), 1);
+  EXPECT_FALSE(edit->hasSelectedText());
+  EXPECT_TRUE(edit->grab().toImage() == before);
+  EXPECT_EQ(radius.Text(), "-1234567890123456789.25");
+}
+
+// How a press reaches a field of a window in the background: before the
+// desktop makes the window the one in use, or after, the window then drawn.
+enum class PressOrder { BeforeTheWindowComesBack, AfterTheWindowComesBack };
+
+// A press on a field of a window in the background, as `order` delivers it:
+// the press gives that field the focus, as a click does.
+void PressInTheBackground(plat::Window& window, QLineEdit* edit, QPoint point, PressOrder order) {
+  if (order == PressOrder::AfterTheWindowComesBack) {
+    window.activateWindow();
+    ProcessEvents();
+    window.repaint();
+  }
+  edit->setFocus(Qt::MouseFocusReason);
+  ClickAt(window, point);
+  window.activateWindow();
+  ProcessEvents();
+}
+
+// A long field left in the background at End and eight characters back, a
+// press on its middle: the cursor lands at the character drawn there, and
+// the text does not move, whichever comes first, the press or the window
+// coming back.
+TEST_F(FieldMarks, APressInAWindowInTheBackgroundLandsWhereTheCharactersShow) {
+  plat::TextField& radius = LongRadius();
+  QLineEdit* edit = radius.edit();
+  const QPoint field = edit->mapTo(window->Content(), QPoint(0, edit->height() / 2));
+  for (const PressOrder order : {PressOrder::BeforeTheWindowComesBack, PressOrder::AfterTheWindowComesBack}) {
+    SCOPED_TRACE(order == PressOrder::BeforeTheWindowComesBack ? "the press first" : "the window first");
+    edit->setFocus(Qt::TabFocusReason);
+    PressKey(*window, Qt::Key_End);
+    for (int i = 0; i < 8; ++i) PressKey(*window, Qt::Key_Left);
+    edit->repaint();
+    ASSERT_TRUE(radius.RunsOn().left && radius.RunsOn().right);
+    const int at = edit->cursorPosition();
+    const double origin = TextOrigin(edit);
+    const Shown shown = ShownParts(edit);
+    win::Mainscreen().activateWindow();
+    ProcessEvents();
+    PressInTheBackground(*window, edit, field + QPoint(static_cast<int>(std::round(shown.x[at + 2])) + 1, 0), order);
+    edit->repaint();
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->cursorPosition(), at + 2);
+    EXPECT_EQ(TextOrigin(edit), origin);
+    window->Field("cylheight").edit()->setFocus();
+    ProcessEvents();
+  }
+}
+
+// Another field of a window in the background pressed, in either order: it
+// gets its cursor where it was pressed, on its text as drawn from its first
+// character; the field that had the focus rests, drawn from its first
+// character, and a press on it later lands there too.
+TEST_F(FieldMarks, APressOnAnotherFieldOfAWindowInTheBackgroundLandsWhereItShows) {
+  plat::TextField& radius = LongRadius();
+  plat::TextField& height = window->Field("cylheight");
+  // The fifth character boundary of a field's text read from its first
+  // character, in window coordinates.
+  auto fifth = [&](plat::TextField& f) {
+    QLineEdit* e = f.edit();
+    const double x = LineEditTextArea(e).left() + 2 + QFontMetricsF(e->font()).horizontalAdvance(e->text().left(4));
+    return e->mapTo(window->Content(), QPoint(static_cast<int>(std::round(x)) + 1, e->height() / 2));
+  };
+  for (const PressOrder order : {PressOrder::BeforeTheWindowComesBack, PressOrder::AfterTheWindowComesBack}) {
+    SCOPED_TRACE(order == PressOrder::BeforeTheWindowComesBack ? "the press first" : "the window first");
+    radius.edit()->setFocus(Qt::TabFocusReason);
+    PressKey(*window, Qt::Key_End);
+    for (int i = 0; i < 8; ++i) PressKey(*window, Qt::Key_Left);
+    radius.edit()->repaint();
+    win::Mainscreen().activateWindow();
+    ProcessEvents();
+    height.SetText("");
+    height.SetText("98765432109876543210");  // written by the program meanwhile
+    PressInTheBackground(*window, height.edit(), fifth(height), order);
+    ASSERT_TRUE(height.edit()->hasFocus());
+    EXPECT_EQ(height.edit()->cursorPosition(), 4);
+    EXPECT_FALSE(height.edit()->hasSelectedText());
+    EXPECT_EQ(radius.edit()->cursorPosition(), 0);
+    EXPECT_FALSE(radius.RunsOn().left || radius.RunsOn().right);
+    radius.edit()->setFocus(Qt::MouseFocusReason);
+    ClickAt(*window, fifth(radius));
+    EXPECT_EQ(radius.edit()->cursorPosition(), 4);
+  }
 }
 
 }  // namespace

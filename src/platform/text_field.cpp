@@ -75,11 +75,11 @@ class FittingEdit : public QLineEdit {
     ShowTooltip();
   }
   const FittedText& shown() const { return shown_; }
-  RunOn runOn() { return hasFocus() && !restForm_ ? Place().runOn : RunOn{}; }
+  RunOn runOn() { return InUse() && !restForm_ ? Place().runOn : RunOn{}; }
   // Whether the focused field shows its text as it does at rest, selected:
   // entered by the keyboard or written by the program, a text that does
   // not show whole. A text that does is drawn by the line edit, selected.
-  bool ShowsRestForm() const { return hasFocus() && restForm_ && ShapesText() && !shown_.exact; }
+  bool ShowsRestForm() const { return InUse() && restForm_ && ShapesText() && !shown_.exact; }
 
   // Decides again how the text shows without the focus.
   void Fit() {
@@ -102,13 +102,13 @@ class FittingEdit : public QLineEdit {
   void SetProgramText(const QString& text) {
     if (text == this->text()) return;
     setText(text);
-    if (hasFocus()) {
+    if (InUse()) {
       SelectFromStart();
       ShowRestForm();
     } else {
       setCursorPosition(0);
-      written_ = true;
     }
+    written_ = !hasFocus();
   }
 
  protected:
@@ -121,33 +121,55 @@ class FittingEdit : public QLineEdit {
       PaintShown(true);
       return;
     }
-    if (hasFocus() || !ShapesText()) {
+    if (InUse()) {
       QLineEdit::paintEvent(event);
-      if (hasFocus()) {
-        // The line edit scrolls as it draws; when the edges the text runs on
-        // beyond are no longer those whose room is kept, the room moves and
-        // the line edit draws again, so that what shows never has a cursor
-        // under a mark.
-        Placement placement = Place();
-        for (int again = 0; again < 2 && Reserve(placement) != reserved_; ++again) {
-          Keep(Reserve(placement));
-          QLineEdit::paintEvent(event);
-          placement = Place();
-        }
-        PaintRunOnMarks(placement);
+      // The line edit scrolls as it draws; when the edges the text runs on
+      // beyond are no longer those whose room is kept, the room moves and
+      // the line edit draws again, so that what shows never has a cursor
+      // under a mark.
+      Placement placement = Place();
+      for (int again = 0; again < 2 && Reserve(placement) != reserved_; ++again) {
+        Keep(Reserve(placement));
+        QLineEdit::paintEvent(event);
+        placement = Place();
       }
+      PaintRunOnMarks(placement);
       return;
     }
+    if (!ShapesText()) {
+      QLineEdit::paintEvent(event);
+      return;
+    }
+    // At rest; the line edit lays its text out only where a press is about
+    // to land, and is drawn over.
+    if (layOutFromStart_) QLineEdit::paintEvent(event);
     PaintShown(false);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    if (restForm_) {
+    // The line edit finds the pressed character by where it last drew its
+    // text: it draws now, from the first character, before the press lands,
+    // where the field shows its text from there (at rest, or in the form
+    // Tab gave it); a field in use elsewhere shows its text as the line edit
+    // last drew it. A press can come before the focus does: on a field of a
+    // window the desktop has not yet made the one in use.
+    written_ = false;  // the press places the cursor
+    if (!InUse()) {
+      Rest();
+      layOutFromStart_ = true;
+      repaint();
+      layOutFromStart_ = false;
+    } else if (restForm_) {
       EndRestForm();
-      // The line edit finds the pressed character by where it last drew its
-      // text: it draws now, from the first character, before the press lands.
       repaint();
     }
     QLineEdit::mousePressEvent(event);
+  }
+  bool event(QEvent* event) override {
+    // The window becomes the one in use again with another control chosen
+    // meanwhile (pressed while the window was in the background): this
+    // field no longer has its focus, and rests.
+    if (event->type() == QEvent::WindowActivate && away_ && window()->focusWidget() != this) Rest();
+    return QLineEdit::event(event);
   }
   void inputMethodEvent(QInputMethodEvent* event) override {
     EndRestForm();
@@ -156,18 +178,23 @@ class FittingEdit : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
     // Entered from the keyboard, the whole text is selected and read from its
-    // start; a click places the cursor where it lands; focus coming back
-    // (after a message box, say) puts the cursor after the text, where the
-    // user goes on typing, unless the program wrote the text meanwhile.
+    // start; a click places the cursor where it lands; with its window in
+    // use again (after a message box or another window) the field is as the
+    // user left it; focus given by the program puts the cursor after the
+    // text, where the user goes on typing. A text the program wrote
+    // meanwhile is selected, read from its start, whatever brings the focus
+    // but a click.
     const Qt::FocusReason reason = event->reason();
     const bool entered =
         reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     if (entered || (written_ && reason != Qt::MouseFocusReason)) {
       SelectFromStart();
       ShowRestForm();
-    } else if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+    } else if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
+               reason != Qt::ActiveWindowFocusReason)
       end(false);
     written_ = false;
+    away_ = false;
     // The line edit finds the clicked character by where it last drew its
     // text: it draws now, from the first character, before the click lands.
     if (reason == Qt::MouseFocusReason) repaint();
@@ -175,6 +202,14 @@ class FittingEdit : public QLineEdit {
   }
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
+    // The window no longer the one in use (another window, a message box):
+    // the field goes on showing what it showed, its cursor, selection and
+    // marks kept, and only the cursor hidden, until it has the focus back.
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+      away_ = true;
+      update();
+      return;
+    }
     Keep({});
     // Back at its first character, so that a click finds the characters
     // where they were drawn; a menu keeps the selection it acts on, and the
@@ -200,6 +235,21 @@ class FittingEdit : public QLineEdit {
  private:
   QPalette::ColorGroup Group() const {
     return !isEnabled() ? QPalette::Disabled : (isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+  }
+
+  // Whether the field shows its text as the user works in it: it has the
+  // focus, or had it when its window stopped being the one in use, and will
+  // have it again when the window comes back.
+  bool InUse() const { return hasFocus() || (away_ && window()->focusWidget() == this); }
+
+  // The field shows its text at rest, from its first character, as after
+  // the focus moved on to another control.
+  void Rest() {
+    away_ = false;
+    Keep({});
+    setCursorPosition(0);
+    EndRestForm();
+    update();
   }
 
   // The whole text selected, the cursor at its first character.
@@ -477,6 +527,11 @@ class FittingEdit : public QLineEdit {
   QMargins reserved_;
   // The program wrote the text since the field last had the focus.
   bool written_ = false;
+  // The field had the focus when its window stopped being the one in use.
+  bool away_ = false;
+  // The line edit draws its text from the first character, under the text
+  // at rest, so that a press lands as on what shows.
+  bool layOutFromStart_ = false;
   // The focused field shows its text as at rest, selected (see above).
   bool restForm_ = false;
 };
