@@ -6,12 +6,14 @@
 // its first character, shows it whole without a mark.
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -561,6 +563,311 @@ TEST_F(FocusedField, TheFormAfterTabComesBackFromAnotherWindow) {
   }
 }
 
+// The pixels round a widget's picture: its outermost rows and columns.
+std::vector<QRgb> Outermost(const QImage& image) {
+  std::vector<QRgb> pixels;
+  for (int x = 0; x < image.width(); ++x) {
+    pixels.push_back(image.pixel(x, 0));
+    pixels.push_back(image.pixel(x, image.height() - 1));
+  }
+  for (int y = 1; y + 1 < image.height(); ++y) {
+    pixels.push_back(image.pixel(0, y));
+    pixels.push_back(image.pixel(image.width() - 1, y));
+  }
+  return pixels;
+}
+
+// Every field in sight of every window, its disclosures open, focused with a
+// long text marked at each edge: its outermost pixels, its frame or the
+// focus ring of a field without a border, are those it shows focused and
+// empty. The slope's sign field, too narrow for a digit beside a mark, is
+// left out.
+TEST_F(FocusedField, MarksAndTextStayInsideTheFrameOrFocusRing) {
+  const char* const texts[] = {"-1234567890123456789012345678901234567890.25",
+                               "1.2345678901234567e+150 cubic units; 0.3333333333333333 square units",
+                               "Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy"};
+  int fields = 0, borderless = 0;
+  for (const CalculatorEntry& entry : AllCalculatorWindows()) {
+    plat::Window& window = entry.open();
+    window.Show();
+    window.activateWindow();
+    ProcessEvents();
+    for (const auto& control : window.Controls())
+      if (control->kind() == plat::Kind::DisclosureTriangle) {
+        auto& disclosure = static_cast<plat::DisclosureTriangle&>(*control);
+        if (!disclosure.Value()) disclosure.Click();
+      }
+    ProcessEvents();
+    for (const auto& control : window.Controls()) {
+      if (control->kind() != plat::Kind::TextField) continue;
+      auto& field = static_cast<plat::TextField&>(*control);
+      QLineEdit* edit = field.edit();
+      if (!edit->isVisible() || edit->visibleRegion().isEmpty() || field.Name() == "negpos") continue;
+      SCOPED_TRACE(entry.className + "." + field.Name());
+      ++fields;
+      borderless += edit->hasFrame() ? 0 : 1;
+      const std::string kept = field.Text();
+      field.SetText("");
+      edit->setFocus(Qt::TabFocusReason);
+      ProcessEvents();
+      const std::vector<QRgb> empty = Outermost(edit->grab().toImage());
+      for (const char* text : texts) {
+        field.SetText(text);
+        for (const int key : {Qt::Key_Home, Qt::Key_End}) {
+          PressKey(window, key);
+          const plat::RunOn runOn = field.RunsOn();
+          ASSERT_TRUE(key == Qt::Key_Home ? runOn.right : runOn.left) << text;
+          EXPECT_TRUE(Outermost(edit->grab().toImage()) == empty) << text << (key == Qt::Key_Home ? ", Home" : ", End");
+        }
+      }
+      field.SetText(kept);
+    }
+    plat::CloseAllWindows();
+  }
+  EXPECT_GE(fields, 200);
+  EXPECT_GE(borderless, 19);
+}
+
+// A field without a border, in every width around where a text just fits:
+// where the text shows whole at rest, the focused field at its first
+// character shows it inside the focus ring too.
+TEST_F(FocusedField, AWholeTextStaysInsideTheFocusRing) {
+  plat::Window& window = ShowCalculatorWindow("Reflect");
+  window.activateWindow();
+  auto& field = window.Ctl<plat::TextField>("EditField1");
+  QLineEdit* edit = field.edit();
+  ASSERT_FALSE(edit->hasFrame());
+  const QSize size = edit->size();
+  int whole = 0;
+  for (const char* text : {"12.75", "3.375", "-0.0000573", "16460925930.048166", "777777", "1.2345678901234567e+150"}) {
+    const QString q = QString::fromUtf8(text);
+    const int fits = static_cast<int>(std::ceil(QFontMetricsF(edit->font()).horizontalAdvance(q))) + 4;
+    for (int width = fits - 4; width <= fits + 4; ++width) {
+      SCOPED_TRACE(std::string(text) + " in " + std::to_string(width) + " px");
+      edit->resize(width, size.height());
+      field.SetText("");
+      edit->setFocus(Qt::TabFocusReason);
+      ProcessEvents();
+      const std::vector<QRgb> empty = Outermost(edit->grab().toImage());
+      field.SetText(text);
+      PressKey(window, Qt::Key_Home);
+      if (field.ShowsWholeText()) ++whole;
+      EXPECT_TRUE(Outermost(edit->grab().toImage()) == empty);
+    }
+  }
+  edit->resize(size);
+  EXPECT_GT(whole, 15);
+}
+
+// Whether a column next to the cursor's character boundary is inked across
+// the selection band, as the cursor draws it (inverting what it stands on:
+// where it crosses a glyph's soft edge, a pixel or two stay grey).
+bool CursorShows(QLineEdit* edit, double boundary) {
+  const QImage image = edit->grab().toImage();
+  const QRect band = CursorRect(edit).adjusted(0, 1, 0, -2);
+  const QColor base = edit->palette().color(QPalette::Base);
+  for (int x = static_cast<int>(std::round(boundary)) - 1; x <= std::round(boundary) + 1; ++x) {
+    int inked = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) inked += Distance(image.pixelColor(x, y), base) > 300;
+    if (inked >= band.height() - 3) return true;
+  }
+  return false;
+}
+
+// The columns from `from` up to `to` of a focused field's picture, over the
+// selection band's rows, that show ink: a pixel far from the base colour, in
+// a column that is not the cursor's (the cursor inverts the base colour over
+// the whole band).
+int InkedColumns(QLineEdit* edit, const QImage& image, int from, int to) {
+  const QRect band = CursorRect(edit).adjusted(0, 0, 0, -1);
+  const QColor base = edit->palette().color(QPalette::Base);
+  const QColor inverted = QColor(255 - base.red(), 255 - base.green(), 255 - base.blue());
+  int inked = 0;
+  for (int x = std::max(from, 0); x < std::min(to, image.width()); ++x) {
+    int far = 0, cursor = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+      far += Distance(image.pixelColor(x, y), base) > 60;
+      cursor += Distance(image.pixelColor(x, y), inverted) < 60;
+    }
+    if (far > 0 && cursor < band.height()) ++inked;
+  }
+  return inked;
+}
+
+// The first character a focused field's right mark hides: the first one
+// that ends beyond where the line edit clips its text.
+int FirstHidden(QLineEdit* edit) {
+  const QFontMetricsF metrics(edit->font());
+  const double origin = TextOrigin(edit);
+  const int clip = LineEditTextArea(edit).right() + 1;
+  for (int i = 0; i < edit->text().size(); ++i)
+    if (origin + metrics.horizontalAdvance(edit->text().left(i + 1)) > clip) return i;
+  return static_cast<int>(edit->text().size());
+}
+
+// How many columns of a character of a focused field show, up to the "…"
+// of the right mark.
+int ColumnsShown(QLineEdit* edit, int i) {
+  const QImage image = edit->grab().toImage();
+  const QFontMetricsF metrics(edit->font());
+  const double origin = TextOrigin(edit);
+  const double left = origin + metrics.horizontalAdvance(edit->text().left(i));
+  const double right = origin + metrics.horizontalAdvance(edit->text().left(i + 1));
+  const int dots = static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("\u2026"))));
+  return InkedColumns(edit, image, static_cast<int>(std::floor(left)),
+                      std::min(static_cast<int>(std::ceil(right)), ShowingArea(edit).right() - dots - 1));
+}
+
+// Home, then Right for as long as the text stands still. Returns the last
+// cursor position before the text would move, and the first character the
+// right mark hides; the cursor is left at Home.
+struct InView {
+  int last = 0;
+  int hidden = 0;
+};
+InView CursorPositionsInView(plat::Window& window, plat::TextField& field) {
+  QLineEdit* edit = field.edit();
+  PressKey(window, Qt::Key_Home);
+  edit->repaint();
+  EXPECT_TRUE(field.RunsOn().right);
+  const double origin = TextOrigin(edit);
+  InView view;
+  view.hidden = FirstHidden(edit);
+  for (int i = 1; i < edit->text().size(); ++i) {
+    PressKey(window, Qt::Key_Right);
+    edit->repaint();
+    if (TextOrigin(edit) != origin) break;
+    view.last = i;
+  }
+  PressKey(window, Qt::Key_Home);
+  edit->repaint();
+  return view;
+}
+
+// Moves the cursor from Home to `position`, the text standing still.
+void RightFromHome(plat::Window& window, QLineEdit* edit, int position) {
+  PressKey(window, Qt::Key_Home);
+  for (int i = 0; i < position; ++i) PressKey(window, Qt::Key_Right);
+  edit->repaint();
+}
+
+// Results that run on beyond their right edge, clicked into, in widths
+// around their own: at every cursor position from the first character to
+// the last before the text would move the field looks the same (a result
+// draws no cursor), and no column of the first hidden character shows, also
+// with the cursor just before it.
+TEST_F(FocusedField, AResultLooksTheSameWhereverItsCursorStandsInView) {
+  struct Case {
+    const char* window;
+    std::vector<Input> inputs;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"frustum1", {{"r1", "123456789.123"}, {"r2", "98765432.1"}, {"height1", "4567891234.5"}}, "EditField2"},
+      {"triangle", {{"EditField1", "123456789.123"}, {"EditField2", "98765432.1"}}, "EditField3"},
+      {"hero", {{"a1", "123456.789"}, {"b1", "98765.4321"}, {"c1", "111111.111"}}, "editfield3"},
+      {"distance3d", {{"EditField1", "1.2345678901234567e+150"}}, "EditField7"},
+      {"cylinder", {{"cylradius", "123456.789"}, {"cylheight", "98765.4321"}}, "EditField1"},
+  };
+  int positions = 0, beforeHidden = 0;
+  for (const Case& c : cases) {
+    plat::CloseAllWindows();
+    auto& window = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow(c.window));
+    TypeAndCalculate(window, c.inputs);
+    window.activateWindow();
+    plat::TextField& field = window.Field(c.field);
+    QLineEdit* edit = field.edit();
+    ASSERT_TRUE(field.ReadOnly());
+    const QSize size = edit->size();
+    for (int width = size.width() - 4; width <= size.width() + 4; ++width) {
+      SCOPED_TRACE(std::string(c.window) + "." + c.field + " in " + std::to_string(width) + " px");
+      edit->resize(width, size.height());
+      edit->setFocus(Qt::MouseFocusReason);
+      ProcessEvents();
+      const InView view = CursorPositionsInView(window, field);
+      const QImage atHome = edit->grab().toImage();
+      EXPECT_EQ(ColumnsShown(edit, view.hidden), 0);
+      for (int i = 1; i <= view.last; ++i) {
+        PressKey(window, Qt::Key_Right);
+        edit->repaint();
+        ++positions;
+        beforeHidden += i == view.hidden ? 1 : 0;
+        EXPECT_TRUE(edit->grab().toImage() == atHome) << "cursor at " << i << " of " << view.last;
+      }
+    }
+    edit->resize(size);
+  }
+  EXPECT_GT(positions, 100);
+  EXPECT_GT(beforeHidden, 5);
+}
+
+// An input whose cursor stands just before the first character the right
+// mark hides, in widths around its own: the cursor shows, and no column of
+// that character does, neither with the cursor on (a flash time of 0) nor
+// in the off phase of its blinking (a long flash time, the picture taken
+// after half of it).
+TEST_F(FocusedField, NoColumnOfAHiddenCharacterShowsBesideTheCursor) {
+  struct Case {
+    const char* window;
+    const char* field;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"triangle3060", "longer", "123456.7891234567891234"},
+      {"distance3d", "EditField1", "1.2345678901234567e+150"},
+      {"cylinder", "cylradius", "-1234567890123456789.25"},
+  };
+  int checked = 0;
+  for (const Case& c : cases) {
+    plat::CloseAllWindows();
+    plat::Window& window = ShowCalculatorWindow(c.window);
+    window.activateWindow();
+    plat::TextField& field = window.Ctl<plat::TextField>(c.field);
+    QLineEdit* edit = field.edit();
+    field.SetText(c.text);
+    const QSize size = edit->size();
+    bool blinked = false;
+    for (int width = size.width() - 4; width <= size.width() + 4; ++width) {
+      SCOPED_TRACE(std::string(c.window) + "." + c.field + " in " + std::to_string(width) + " px");
+      edit->resize(width, size.height());
+      CursorFlash flash(0);
+      edit->setFocus(Qt::MouseFocusReason);
+      ProcessEvents();
+      const InView view = CursorPositionsInView(window, field);
+      if (view.hidden > view.last) continue;  // the cursor cannot stand there
+      RightFromHome(window, edit, view.hidden);
+      const QFontMetricsF metrics(edit->font());
+      const double boundary = TextOrigin(edit) + metrics.horizontalAdvance(edit->text().left(view.hidden));
+      ++checked;
+      EXPECT_TRUE(CursorShows(edit, boundary));
+      EXPECT_EQ(ColumnsShown(edit, view.hidden), 0);
+      if (blinked) continue;
+      // The cursor is off from half the flash time after the last key that
+      // moved it to the whole of it: once in each field.
+      constexpr int kFlashTime = 2000;
+      QApplication::setCursorFlashTime(kFlashTime);
+      for (int attempt = 0; attempt < 3 && !blinked; ++attempt) {
+        PressKey(window, Qt::Key_Left);
+        PressKey(window, Qt::Key_Right);
+        QElapsedTimer since;
+        since.start();
+        QTest::qWait(kFlashTime / 2 + 250);
+        edit->repaint();
+        const int columns = ColumnsShown(edit, view.hidden);
+        const bool cursor = CursorShows(edit, boundary);
+        blinked = since.elapsed() < kFlashTime - 100;
+        if (blinked) {
+          EXPECT_EQ(columns, 0) << "in the off phase";
+          EXPECT_TRUE(cursor) << "in the off phase";
+        }
+      }
+      EXPECT_TRUE(blinked);
+    }
+    edit->resize(size);
+  }
+  EXPECT_GE(checked, 6);
+}
+
 using RectangleFlow = OpenCalculatorTest<plane::rectangle1, win::rectangle1>;
 
 // Length, Tab, Width, Tab (into Perimeter), Return: the perimeter the
@@ -835,21 +1142,6 @@ TEST_F(FieldMarks, LeftFromTheEndLeavesTheTextWhereItStood) {
     }
   }
   edit->resize(size);
-}
-
-// Whether a column next to the cursor's character boundary is inked across
-// the selection band, as the cursor draws it (inverting what it stands on:
-// where it crosses a glyph's soft edge, a pixel or two stay grey).
-bool CursorShows(QLineEdit* edit, double boundary) {
-  const QImage image = edit->grab().toImage();
-  const QRect band = CursorRect(edit).adjusted(0, 1, 0, -2);
-  const QColor base = edit->palette().color(QPalette::Base);
-  for (int x = static_cast<int>(std::round(boundary)) - 1; x <= std::round(boundary) + 1; ++x) {
-    int inked = 0;
-    for (int y = band.top(); y <= band.bottom(); ++y) inked += Distance(image.pixelColor(x, y), base) > 300;
-    if (inked >= band.height() - 3) return true;
-  }
-  return false;
 }
 
 // Moving and typing at an edge the text runs on beyond: the text scrolls so

@@ -136,10 +136,11 @@ class TextField : public Control {
   // Whether ShownText is the whole text.
   bool ShowsWholeText() const;
   // While the user edits the field, the edges beyond which its text runs on
-  // out of view, each marked with a "…" over the characters it hides; none
-  // without the focus, and none while the focused field shows its text as at
-  // rest (entered by Tab, or written by the program, until its text, cursor
-  // or selection changes or the mouse is pressed in it).
+  // out of view, each marked with a "…" over the characters it hides; also
+  // while its window is in the background, the field having had the focus
+  // there. None at rest, and none while the focused field shows its text as
+  // at rest (entered by Tab, or written by the program, until its text,
+  // cursor or selection changes or the mouse is pressed in it).
   RunOn RunsOn() const;
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);

@@ -47,9 +47,15 @@ namespace {
 // and Enter (Calculate writing the same text again), Escape, Copy, a function
 // key or a modifier alone, and in a read-only field a digit, Backspace, Delete
 // or Cut. The keys that move the cursor or edit the text end it through the
-// change they make. Where Calculate brings up a message, the field loses the
-// focus to it; when the focus comes back, the cursor stands after the text
-// itself, where the user goes on typing.
+// change they make.
+//
+// When its window stops being the one in use (another window, a message box
+// from Calculate), the field that has the focus goes on showing what it
+// showed, only its cursor hidden, and when the window comes back it is as the
+// user left it: cursor, selection, picture, the form after Tab. A text the
+// program wrote meanwhile comes back selected, read from its start. Another
+// control of that window pressed meanwhile takes the focus from it; it then
+// rests, from its first character.
 //
 // Otherwise, with the focus, the field shows and edits its text as any line
 // edit does, in its own font, and marks each edge beyond which the text runs
@@ -296,7 +302,7 @@ class FittingEdit : public QLineEdit {
     }
     const int top = line.top() + (line.height() - metrics.height() + 1) / 2;
     const QPalette::ColorGroup group = Group();
-    painter.setClipRect(TextArea());
+    painter.setClipRect(Inside(TextArea()));
     if (selected) painter.fillRect(Band(x, width), palette().color(group, QPalette::Highlight));
     painter.setFont(font);
     painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
@@ -315,7 +321,13 @@ class FittingEdit : public QLineEdit {
   // and half a pixel more, as where the line edit puts its text is rounded
   // to whole pixels and a glyph's ink ends short of its advance. The one
   // measure of whether a text shows whole, at rest and with the focus.
-  static qreal RunsOnBeyond(const QRect& clip) { return clip.right() + 1 + 0.5; }
+  qreal RunsOnBeyond(const QRect& clip) const { return Inside(clip).right() + 1 + 0.5; }
+
+  // A field without a border shows the focus on its outermost pixels (its
+  // focus ring); a field with one, on its frame. Its text, marks and cursor
+  // keep inside them, whatever the text.
+  int Ring() const { return hasFrame() ? 0 : 1; }
+  QRect Inside(const QRect& box) const { return box & rect().adjusted(Ring(), Ring(), -Ring(), -Ring()); }
 
   // The box inside the frame and text margins where the line edit draws and
   // clips its text, the room kept for marks included.
@@ -404,7 +416,7 @@ class FittingEdit : public QLineEdit {
   // click there shows in a field just entered, whatever came before.
   QMargins Reserve(const Placement& p) {
     if (!p.overflows) return {};
-    const int dots = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(kEllipsis))) + 2;
+    const int dots = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(kEllipsis))) + 2 + Ring();
     Line();
     const int widest = static_cast<int>(std::ceil(widest_));
     auto leftRoom = [&](int right) {
@@ -452,8 +464,10 @@ class FittingEdit : public QLineEdit {
     auto at = [&](qreal pointX) {
       return std::clamp(line.xToCursor(pointX - p.origin, QTextLine::CursorOnCharacter), 0, n - 1);
     };
+    // The marks keep inside the frame or focus ring.
+    const QRect area = Inside(p.area);
     QPainter painter(this);
-    painter.setClipRect(p.area);
+    painter.setClipRect(area);
     painter.setFont(font());
     // The cells of characters first..last-1, cut to [left, right).
     auto cover = [&](int first, int last, qreal left, qreal right) {
@@ -470,19 +484,19 @@ class FittingEdit : public QLineEdit {
       painter.drawText(QPointF(left, baseline), kEllipsis);
     };
     if (p.runOn.left) {
-      const qreal room = p.area.left() + 1 + dots + 1;
+      const qreal room = area.left() + 1 + dots + 1;
       int shown = at(room);
       if (x(shown) < room) ++shown;
       const qreal start = x(shown);
-      cover(at(p.area.left()), shown, p.area.left(), start);
-      ellipsis(p.area.left() + 1);
+      cover(at(area.left()), shown, area.left(), start);
+      ellipsis(area.left() + 1);
       // The characters from the first shown to where the line edit clips.
       const qreal clip = p.clip.left();
       int last = shown;
       while (last < n && x(last) < clip) ++last;
       if (last > shown) {
         painter.save();
-        painter.setClipRect(QRectF(QPointF(std::floor(start), p.area.top()), QPointF(clip, p.area.bottom() + 1)));
+        painter.setClipRect(QRectF(QPointF(std::floor(start), area.top()), QPointF(clip, area.bottom() + 1)));
         cover(shown, last, start, clip);
         for (int i = shown; i < last;) {
           int j = i + 1;
@@ -497,12 +511,19 @@ class FittingEdit : public QLineEdit {
     if (p.runOn.right) {
       const qreal clip = p.clip.right() + 1;
       const int cut = at(clip);
-      qreal start = std::floor(std::min(x(cut), clip));
-      // A cursor standing before the first covered character stays in view.
-      if (!hasSelectedText() && cursorPosition() == cut)
-        start = std::max(start, qreal(cursorRect().left() + kCursorRectLeft + 1));
-      cover(cut, at(p.area.right() + 0.99) + 1, start, p.area.right() + 1);
-      ellipsis(p.area.right() - dots);
+      cover(cut, at(area.right() + 0.99) + 1, std::floor(std::min(x(cut), clip)), area.right() + 1);
+      ellipsis(area.right() - dots);
+      // A cursor standing before the first covered character is drawn again
+      // over the cover, where the line edit draws it, and steady: it shows
+      // in every phase of its blinking, and no column of that character
+      // does in any.
+      if (hasFocus() && !isReadOnly() && !hasSelectedText() && cursorPosition() == cut) {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        painter.setPen(palette().color(group, QPalette::Text));
+        layout_.drawCursor(&painter, QPointF(p.origin, cursorRect().top()), cut,
+                           style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
+      }
     }
   }
 
