@@ -2,8 +2,11 @@
 // or rewritten by the program, its whole text is selected and shows as it
 // does at rest until its text, cursor or selection changes or the mouse is
 // pressed in it; a field being edited marks each edge beyond which its text
-// runs on; and a text shows whole at rest exactly when the field, focused at
-// its first character, shows it whole without a mark.
+// runs on, hiding whole characters, inside its frame or focus ring; a text
+// shows whole at rest exactly when the field, focused at its first
+// character, shows it whole without a mark; and a field whose window goes to
+// the background (another window, a message box) comes back as the user left
+// it, a press on it landing where its characters show.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -60,10 +60,12 @@ namespace {
 // Otherwise, with the focus, the field shows and edits its text as any line
 // edit does, in its own font, and marks each edge beyond which the text runs
 // on. A mark hides whole characters only: it covers every character the edge
-// would cut and as many more as its "…" needs. The room a mark takes is kept
-// from the line edit as a text margin while the field has the focus, so that
-// the line edit scrolls its cursor, and the character before it, clear of
-// the mark.
+// would cut and as many more as its "…" needs, every column of them, also
+// with the cursor standing just before them. The room a mark takes is kept
+// from the line edit as a text margin while the field is in use, so that the
+// line edit scrolls its cursor, and the character before it, clear of the
+// mark. Text, marks and cursor keep inside the field's frame, or inside the
+// focus ring a field without a border shows on its outermost pixels.
 class FittingEdit : public QLineEdit {
  public:
   explicit FittingEdit(QWidget* parent) : QLineEdit(parent) {
@@ -402,10 +404,11 @@ class FittingEdit : public QLineEdit {
   }
 
   // The room the marks need with the line edit scrolled as it is now: at
-  // each edge the text runs on beyond, the "…" with a pixel either side; on
-  // the left also the widest character, so that a cursor the line edit has
-  // scrolled to its left edge still has the character before it in view.
-  // Where the field is too narrow for both, the left keeps the "…" only.
+  // each edge the text runs on beyond, the "…" with a pixel either side (and
+  // the focus ring's pixel, in a field without a border); on the left also
+  // the widest character, so that a cursor the line edit has scrolled to its
+  // left edge still has the character before it in view. Where the field is
+  // too narrow for both, the left keeps the "…" only.
   //
   // Each edge is judged with only the room the other edge needs now, never
   // with room kept for where the cursor stood before: the left edge needs
