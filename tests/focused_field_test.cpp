@@ -218,6 +218,37 @@ void SelectFromTheStartByKeys(plat::Window& window) {
   PressKey(window, Qt::Key_Home, Qt::ShiftModifier);
 }
 
+// A calculator window, the inputs that make one of its fields run on beyond
+// it, and that field.
+struct LongField {
+  const char* window;  // a calculator window, or "tracker" for Export Data
+  std::vector<Input> inputs;
+  const char* field;
+};
+
+// Read-only results of four windows that run on beyond their right edge,
+// and the inputs that give them; each test adds its own cases.
+std::vector<LongField> LongResults(std::vector<LongField> more) {
+  std::vector<LongField> cases = {
+      {"frustum1", {{"r1", "123456789.123"}, {"r2", "98765432.1"}, {"height1", "4567891234.5"}}, "EditField2"},
+      {"triangle", {{"EditField1", "123456789.123"}, {"EditField2", "98765432.1"}}, "EditField3"},
+      {"hero", {{"a1", "123456.789"}, {"b1", "98765.4321"}, {"c1", "111111.111"}}, "editfield3"},
+      {"distance3d", {{"EditField1", "1.2345678901234567e+150"}}, "EditField7"},
+  };
+  cases.insert(cases.end(), more.begin(), more.end());
+  return cases;
+}
+
+// The fifth character boundary of a field's text read from its first
+// character, four characters in from where the line edit starts its line,
+// in the coordinates of the window's content: where a click puts the cursor
+// at 4 in a field that shows its text from the start.
+QPoint FifthBoundary(plat::Window& window, QLineEdit* edit) {
+  const double x =
+      LineEditTextArea(edit).left() + 2 + QFontMetricsF(edit->font()).horizontalAdvance(edit->text().left(4));
+  return edit->mapTo(window.Content(), QPoint(static_cast<int>(std::round(x)) + 1, edit->height() / 2));
+}
+
 // The cursor drawn in every picture, steady, for as long as it lives: a
 // flash time of `flashTime` milliseconds (0: no blinking).
 class CursorFlash {
@@ -375,20 +406,8 @@ TEST_F(FocusedField, EveryLongFieldsMarksKeepToTheBandAndHideWholeCharacters) {
 // first character; the next Tab shows the rest form again. In a field the
 // user types into, a digit typed after Tab replaces the whole text.
 TEST_F(FocusedField, TabShowsTheFormAtRestUntilTheCursorMovesOrAPress) {
-  struct Case {
-    const char* window;  // a calculator window, or "tracker" for Export Data
-    std::vector<Input> inputs;
-    const char* field;
-  };
-  const Case cases[] = {
-      {"frustum1", {{"r1", "123456789.123"}, {"r2", "98765432.1"}, {"height1", "4567891234.5"}}, "EditField2"},
-      {"triangle", {{"EditField1", "123456789.123"}, {"EditField2", "98765432.1"}}, "EditField3"},
-      {"hero", {{"a1", "123456.789"}, {"b1", "98765.4321"}, {"c1", "111111.111"}}, "editfield3"},
-      {"distance3d", {{"EditField1", "1.2345678901234567e+150"}}, "EditField7"},
-      {"triangle3060", {{"longer", "123456.7891234"}}, "longer"},
-      {"tracker", {}, "EditField2"},
-  };
-  for (const Case& c : cases) {
+  for (const LongField& c : LongResults({{"triangle3060", {{"longer", "123456.7891234"}}, "longer"},
+                                         {"tracker", {}, "EditField2"}})) {
     SCOPED_TRACE(std::string(c.window) + "." + c.field);
     plat::CloseAllWindows();
     plat::Window* window = nullptr;
@@ -428,13 +447,7 @@ TEST_F(FocusedField, TabShowsTheFormAtRestUntilTheCursorMovesOrAPress) {
       std::function<void()> press;
       bool left, right;
     };
-    // Read from its first character, the fifth boundary stands four
-    // characters in from where the line edit starts its line.
-    const QPoint fifth = edit->mapTo(window->Content(),
-                                     QPoint(LineEditTextArea(edit).left() + 2 + 1 +
-                                                static_cast<int>(std::round(QFontMetricsF(edit->font()).horizontalAdvance(
-                                                    edit->text().left(4)))),
-                                            edit->height() / 2));
+    const QPoint fifth = FifthBoundary(*window, edit);
     const Ender enders[] = {
         {"Home", [&] { PressKey(*window, Qt::Key_Home); }, false, true},
         {"End", [&] { PressKey(*window, Qt::Key_End); }, true, false},
@@ -760,20 +773,10 @@ void RightFromHome(plat::Window& window, QLineEdit* edit, int position) {
 // draws no cursor), and no column of the first hidden character shows, also
 // with the cursor just before it.
 TEST_F(FocusedField, AResultLooksTheSameWhereverItsCursorStandsInView) {
-  struct Case {
-    const char* window;
-    std::vector<Input> inputs;
-    const char* field;
-  };
-  const Case cases[] = {
-      {"frustum1", {{"r1", "123456789.123"}, {"r2", "98765432.1"}, {"height1", "4567891234.5"}}, "EditField2"},
-      {"triangle", {{"EditField1", "123456789.123"}, {"EditField2", "98765432.1"}}, "EditField3"},
-      {"hero", {{"a1", "123456.789"}, {"b1", "98765.4321"}, {"c1", "111111.111"}}, "editfield3"},
-      {"distance3d", {{"EditField1", "1.2345678901234567e+150"}}, "EditField7"},
-      {"cylinder", {{"cylradius", "123456.789"}, {"cylheight", "98765.4321"}}, "EditField1"},
-  };
   int positions = 0, beforeHidden = 0;
-  for (const Case& c : cases) {
+  const std::vector<LongField> cases =
+      LongResults({{"cylinder", {{"cylradius", "123456.789"}, {"cylheight", "98765.4321"}}, "EditField1"}});
+  for (const LongField& c : cases) {
     plat::CloseAllWindows();
     auto& window = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow(c.window));
     TypeAndCalculate(window, c.inputs);
@@ -820,6 +823,7 @@ TEST_F(FocusedField, NoColumnOfAHiddenCharacterShowsBesideTheCursor) {
       {"distance3d", "EditField1", "1.2345678901234567e+150"},
       {"cylinder", "cylradius", "-1234567890123456789.25"},
   };
+  const CursorFlash steady(0);
   int checked = 0;
   for (const Case& c : cases) {
     plat::CloseAllWindows();
@@ -833,7 +837,6 @@ TEST_F(FocusedField, NoColumnOfAHiddenCharacterShowsBesideTheCursor) {
     for (int width = size.width() - 4; width <= size.width() + 4; ++width) {
       SCOPED_TRACE(std::string(c.window) + "." + c.field + " in " + std::to_string(width) + " px");
       edit->resize(width, size.height());
-      CursorFlash flash(0);
       edit->setFocus(Qt::MouseFocusReason);
       ProcessEvents();
       const InView view = CursorPositionsInView(window, field);
@@ -848,7 +851,7 @@ TEST_F(FocusedField, NoColumnOfAHiddenCharacterShowsBesideTheCursor) {
       // The cursor is off from half the flash time after the last key that
       // moved it to the whole of it: once in each field.
       constexpr int kFlashTime = 2000;
-      QApplication::setCursorFlashTime(kFlashTime);
+      const CursorFlash blinking(kFlashTime);
       for (int attempt = 0; attempt < 3 && !blinked; ++attempt) {
         PressKey(window, Qt::Key_Left);
         PressKey(window, Qt::Key_Right);
@@ -903,6 +906,16 @@ class FieldMarks : public OpenCalculatorTest<solids::cylinder, win::cylinder> {
     plat::TextField& radius = window->Field("cylradius");
     radius.SetText("-1234567890123456789.25");
     return radius;
+  }
+
+  // The radius entered by Tab, its cursor moved to End and eight characters
+  // back, so that its text runs on at both edges; drawn.
+  void EightFromTheEnd() {
+    QLineEdit* edit = window->Field("cylradius").edit();
+    edit->setFocus(Qt::TabFocusReason);
+    PressKey(*window, Qt::Key_End);
+    for (int i = 0; i < 8; ++i) PressKey(*window, Qt::Key_Left);
+    edit->repaint();
   }
 
   // Whether the last `width` columns at one edge of the field's text hold
@@ -1214,11 +1227,8 @@ TEST_F(FieldMarks, AClickLandsWhereTheCharactersShow) {
   EXPECT_EQ(clickBefore(at + 1, ShownParts(edit)), at + 1);
   window->Field("cylheight").edit()->setFocus(Qt::TabFocusReason);
   ProcessEvents();
-  // Read from its first character, the fifth boundary stands four
-  // characters in from where the line edit starts its line.
-  const double fifth = LineEditTextArea(edit).left() + 2 + QFontMetricsF(edit->font()).horizontalAdvance(edit->text().left(4));
   edit->setFocus(Qt::MouseFocusReason);
-  ClickAt(*window, field + QPoint(static_cast<int>(std::round(fifth)) + 1, 0));
+  ClickAt(*window, FifthBoundary(*window, edit));
   EXPECT_EQ(edit->cursorPosition(), 4);
 }
 
@@ -1362,10 +1372,7 @@ TEST_F(FieldMarks, APressInAWindowInTheBackgroundLandsWhereTheCharactersShow) {
   const QPoint field = edit->mapTo(window->Content(), QPoint(0, edit->height() / 2));
   for (const PressOrder order : {PressOrder::BeforeTheWindowComesBack, PressOrder::AfterTheWindowComesBack}) {
     SCOPED_TRACE(order == PressOrder::BeforeTheWindowComesBack ? "the press first" : "the window first");
-    edit->setFocus(Qt::TabFocusReason);
-    PressKey(*window, Qt::Key_End);
-    for (int i = 0; i < 8; ++i) PressKey(*window, Qt::Key_Left);
-    edit->repaint();
+    EightFromTheEnd();
     ASSERT_TRUE(radius.RunsOn().left && radius.RunsOn().right);
     const int at = edit->cursorPosition();
     const double origin = TextOrigin(edit);
@@ -1389,31 +1396,21 @@ TEST_F(FieldMarks, APressInAWindowInTheBackgroundLandsWhereTheCharactersShow) {
 TEST_F(FieldMarks, APressOnAnotherFieldOfAWindowInTheBackgroundLandsWhereItShows) {
   plat::TextField& radius = LongRadius();
   plat::TextField& height = window->Field("cylheight");
-  // The fifth character boundary of a field's text read from its first
-  // character, in window coordinates.
-  auto fifth = [&](plat::TextField& f) {
-    QLineEdit* e = f.edit();
-    const double x = LineEditTextArea(e).left() + 2 + QFontMetricsF(e->font()).horizontalAdvance(e->text().left(4));
-    return e->mapTo(window->Content(), QPoint(static_cast<int>(std::round(x)) + 1, e->height() / 2));
-  };
   for (const PressOrder order : {PressOrder::BeforeTheWindowComesBack, PressOrder::AfterTheWindowComesBack}) {
     SCOPED_TRACE(order == PressOrder::BeforeTheWindowComesBack ? "the press first" : "the window first");
-    radius.edit()->setFocus(Qt::TabFocusReason);
-    PressKey(*window, Qt::Key_End);
-    for (int i = 0; i < 8; ++i) PressKey(*window, Qt::Key_Left);
-    radius.edit()->repaint();
+    EightFromTheEnd();
     win::Mainscreen().activateWindow();
     ProcessEvents();
     height.SetText("");
     height.SetText("98765432109876543210");  // written by the program meanwhile
-    PressInTheBackground(*window, height.edit(), fifth(height), order);
+    PressInTheBackground(*window, height.edit(), FifthBoundary(*window, height.edit()), order);
     ASSERT_TRUE(height.edit()->hasFocus());
     EXPECT_EQ(height.edit()->cursorPosition(), 4);
     EXPECT_FALSE(height.edit()->hasSelectedText());
     EXPECT_EQ(radius.edit()->cursorPosition(), 0);
     EXPECT_FALSE(radius.RunsOn().left || radius.RunsOn().right);
     radius.edit()->setFocus(Qt::MouseFocusReason);
-    ClickAt(*window, fifth(radius));
+    ClickAt(*window, FifthBoundary(*window, radius.edit()));
     EXPECT_EQ(radius.edit()->cursorPosition(), 4);
   }
 }
