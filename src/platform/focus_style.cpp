@@ -110,6 +110,17 @@ class FocusStyle : public QProxyStyle {
     base(option);
   }
 
+  // The menu bar never takes the keyboard for itself: Escape in one of its
+  // menus closes the menu and gives the keyboard straight back to the
+  // control that had it, as the user left it, and Alt alone chooses no title.
+  // The bar would otherwise hold the keys with nothing to show for it, and
+  // the next Down and Return would open File and choose its first item.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     QProxyStyle::drawControl(element, option, painter, widget);

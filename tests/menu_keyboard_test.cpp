@@ -1,0 +1,168 @@
+// Where the keyboard goes when a menu of the menu bar closes: Escape in a
+// menu opened with the mouse gives the keyboard straight back to the control
+// that had it, as the user left it, so the next key acts there and never on
+// the menu bar.
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <functional>
+#include <string>
+
+#include "browser/mainscreen.h"
+#include "tests/harness.h"
+#include "topics/solids/cylinder.h"
+
+using namespace testing_support;
+
+namespace {
+
+// The window's menu bar (every window shows its own, but on macOS).
+QMenuBar* MenuBarOf(plat::Window& window) { return window.findChild<QMenuBar*>(); }
+
+// Opens a menu of the window's menu bar with a click on its title, a press
+// and release delivered through the window as the desktop delivers them.
+// Returns the menu that opened, or null.
+QMenu* OpenWithTheMouse(plat::Window& window, QAction* title) {
+  QMenuBar* bar = MenuBarOf(window);
+  const QPoint at = bar->mapTo(&window, bar->actionGeometry(title).center());
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  ProcessEvents();
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// A key typed on the desktop: delivered through the window, which hands it
+// to an open menu or to the control with the keyboard focus.
+void TypeOnTheDesktop(plat::Window& window, Qt::Key key) {
+  QTest::keyClick(window.windowHandle(), key, Qt::NoModifier);
+  ProcessEvents();
+}
+
+using MenuEscape = OpenCalculatorTest<solids::cylinder, win::cylinder>;
+
+// The radius holds a long number, its cursor in the middle or (entered by
+// Tab) the whole text selected in its rounded form; each menu of the bar
+// (File, Edit, Help) opened with the mouse and closed with Escape leaves the
+// radius with the keyboard, its cursor, selection and picture unchanged; a
+// digit typed then lands at the cursor, or replaces the selected text.
+TEST_F(MenuEscape, GivesTheKeyboardBackToTheFieldAsTheUserLeftIt) {
+  window->activateWindow();
+  ProcessEvents();
+  QMenuBar* bar = MenuBarOf(*window);
+  ASSERT_NE(bar, nullptr);
+  plat::TextField& radius = window->Field("cylradius");
+  QLineEdit* edit = radius.edit();
+  const std::string text = "-1234567890123456789.25";
+  struct Way {
+    const char* name;
+    std::function<void()> leave;  // how the user left the radius
+    std::string typed;             // the radius after a 7 is typed
+  };
+  const Way ways[] = {
+      {"the cursor in the middle",
+       [&] {
+         edit->setFocus(Qt::MouseFocusReason);
+         PressKey(*window, Qt::Key_End);
+         for (int i = 0; i < 11; ++i) PressKey(*window, Qt::Key_Left);
+         ASSERT_TRUE(radius.RunsOn().left && radius.RunsOn().right);
+       },
+       "-123456789017" "23456789.25"},
+      {"entered by Tab",
+       [&] {
+         window->Field("cylheight").edit()->setFocus(Qt::MouseFocusReason);
+         PressKey(*window, Qt::Key_Backtab, Qt::ShiftModifier);
+         ASSERT_TRUE(edit->hasFocus());
+         ASSERT_FALSE(radius.ShowsWholeText());
+       },
+       "7"},
+  };
+  int menus = 0;
+  for (QAction* title : bar->actions()) {
+    if (!title->menu() || !title->isVisible()) continue;
+    ++menus;
+    for (const Way& way : ways) {
+      SCOPED_TRACE(title->text().toStdString() + ", " + way.name);
+      radius.SetText(text);
+      way.leave();
+      edit->repaint();
+      const int cursor = edit->cursorPosition();
+      const QString selected = edit->selectedText();
+      const QImage before = edit->grab().toImage();
+
+      QMenu* menu = OpenWithTheMouse(*window, title);
+      ASSERT_NE(menu, nullptr);
+      ASSERT_EQ(menu, title->menu());
+      TypeOnTheDesktop(*window, Qt::Key_Escape);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_FALSE(menu->isVisible());
+      EXPECT_FALSE(bar->hasFocus());
+      EXPECT_EQ(bar->activeAction(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget(), edit);
+      EXPECT_EQ(edit->cursorPosition(), cursor);
+      EXPECT_EQ(edit->selectedText(), selected);
+      edit->repaint();
+      EXPECT_TRUE(edit->grab().toImage() == before) << "the field does not look as it did";
+
+      TypeOnTheDesktop(*window, Qt::Key_7);
+      EXPECT_EQ(radius.Text(), way.typed);
+    }
+  }
+  EXPECT_EQ(menus, 3);
+}
+
+// Keys in an open menu work as before: Right opens the next menu of the
+// bar, Left the one before; Escape then gives the keyboard back.
+TEST_F(MenuEscape, LeftAndRightStillMoveBetweenTheMenus) {
+  window->activateWindow();
+  ProcessEvents();
+  QMenuBar* bar = MenuBarOf(*window);
+  ASSERT_NE(bar, nullptr);
+  QLineEdit* edit = window->Field("cylradius").edit();
+  edit->setFocus(Qt::MouseFocusReason);
+  const QList<QAction*> titles = bar->actions();
+  ASSERT_GE(titles.size(), 2);
+  ASSERT_NE(OpenWithTheMouse(*window, titles[0]), nullptr);
+  TypeOnTheDesktop(*window, Qt::Key_Right);
+  EXPECT_EQ(QApplication::activePopupWidget(), titles[1]->menu());
+  TypeOnTheDesktop(*window, Qt::Key_Left);
+  EXPECT_EQ(QApplication::activePopupWidget(), titles[0]->menu());
+  TypeOnTheDesktop(*window, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+using BrowserMenu = OrvaneTest;
+
+// The browser's category list has the keyboard; File, Escape, Down, Return:
+// Down steps the list, no menu opens, and the program goes on running.
+TEST_F(BrowserMenu, EscapeLeavesTheKeyboardWithTheList) {
+  StartApplication();
+  browser::Mainscreen& browser = win::Mainscreen();
+  browser.activateWindow();
+  ProcessEvents();
+  plat::Listbox& list = browser.Geometrymenu();
+  ClickAt(browser, QPoint(list.Left() + 20, list.Top() + 8));
+  ASSERT_EQ(list.ListIndex(), 0);
+  ASSERT_TRUE(list.widget()->hasFocus() || list.widget()->isAncestorOf(QApplication::focusWidget()));
+  QWidget* focus = QApplication::focusWidget();
+  QMenuBar* bar = MenuBarOf(browser);
+  ASSERT_NE(bar, nullptr);
+  QAction* file = bar->actions().value(0);
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->text().toStdString(), "File");
+  ASSERT_NE(OpenWithTheMouse(browser, file), nullptr);
+  TypeOnTheDesktop(browser, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), focus);
+  TypeOnTheDesktop(browser, Qt::Key_Down);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(list.ListIndex(), 1);
+  TypeOnTheDesktop(browser, Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(quits.empty());
+  EXPECT_TRUE(browser.isVisible());
+}
+
+}  // namespace
