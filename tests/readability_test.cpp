@@ -54,8 +54,9 @@ const RuleCase kRoundingRules[] = {{plat::FontRule::Own, false, "in the own font
                                    {plat::FontRule::SmallerWhereNeeded, true, "in the smaller font"}};
 
 // How a text shows in a box just wide enough for a reference text in the
-// font the box rounds in: whole, rounded to the digits that fit with its
-// exponent and unit word whole, or cut with "…".
+// font the box rounds in: a number rounded to the digits that fit with its
+// exponent whole, a unit word only beside the number written whole, any
+// other text cut with "…".
 TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
   const QFont font = QApplication::font();
   struct Case {
@@ -74,26 +75,34 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"4.7291686270234107e+24", "5e+24", "5e+24"},
       {"8.100051840331778e-07", "8.1e-07", "8.1e-07"},
       {"8.100051840331778e-07", "8.10005e-07", "8.10005e-07"},
-      {"12.566370612047608 square units", "12.566 square units", "12.566 square units"},
-      {"0.30000000000000004 square units", "0.30000 square units", "0.3 square units"},  // zeros dropped count
-      // Fewer than three digits beside the unit word: three digits and the
-      // start of the unit word, at least two letters, never cut at a blank.
-      {"78.53981633974483 square units", "78.5 squ\u2026", "78.5 squ\u2026"},
-      {"78.53981633974483 square units", "78.5 square \u2026", "78.5 square\u2026"},
+      // A unit word shows only beside the number written whole: all its
+      // digits, or a shorter form that reads back as the same double; the
+      // unit word whole, else cut after two letters or more.
       {"96 square units", "96 squa\u2026", "96 squa\u2026"},
-      {"99.96 square units", "100 squ\u2026", "100 squ\u2026"},
-      {"172378.1977155188 units", "172378 un\u2026", "172378 un\u2026"},
-      {"1.0314759741707449e-08 square units", "1.03e-08 squ\u2026", "1.03e-08 squ\u2026"},
-      {"4.7291686270234107e+24 cubic feet", "4.73e+24 cubic f\u2026", "4.73e+24 cubic f\u2026"},
+      {"12.5 square units", "12.5 squ\u2026", "12.5 squ\u2026"},
+      {"120000000000000 square units", "1.2e+14 square units", "1.2e+14 square units"},
+      {"0.30000000000000004 square units", "0.30000000000000004 sq\u2026", "0.30000000000000004 sq\u2026"},
+      {"1.8816759602e+21 cubic units.", "1.8816759602e+21 cub\u2026", "1.8816759602e+21 cub\u2026"},
       // A unit word may end in a full stop, which stays with the word.
-      {"349336988221.9994 cubic units.", "349336988222 cubic units.", "349336988222 cubic units."},
-      {"349336988221.9994 cubic units.", "349336988222 cub\u2026", "349336988222 cub\u2026"},
-      {"349336988221.9994 cubic units.", "349336988222", "3.49e+11 cu\u2026"},
+      {"349336988221.9994 cubic units.", "349336988222 cubic units.", "349336988221.9994 cub\u2026"},
+      // Not beside the whole number: the number alone, rounded to the digits
+      // that fit; "0.3" is not the whole of 0.30000000000000004, and never a
+      // lone "…" after a number.
+      {"96 square units", "96 s\u2026", "96"},
+      {"12.566370612047608 square units", "12.566 square units", "12.5663706120476"},
+      {"0.30000000000000004 square units", "0.30000 square units", "0.3"},
+      {"78.53981633974483 square units", "78.5 squ\u2026", "78.53982"},
+      {"78.53981633974483 square units", "78.5 square \u2026", "78.53981634"},
+      {"99.96 square units", "100 squ\u2026", "99.96"},
+      {"172378.1977155188 units", "172378 un\u2026", "172378.198"},
+      {"1.0314759741707449e-08 square units", "1.03e-08 squ\u2026", "1.031476e-08"},
+      {"4.7291686270234107e+24 cubic feet", "4.73e+24 cubic f\u2026", "4.729168627e+24"},
+      {"349336988221.9994 cubic units.", "349336988222 cub\u2026", "349336988221.9994"},
+      {"349336988221.9994 cubic units.", "349336988222", "349336988222"},
       {"349336988221.9994 cubic units.", "3.4934e+11", "3.4934e+11"},
-      {"1.8816759602e+21 cubic units.", "1.88e+21 cubic units.", "1.88e+21 cubic units."},
-      {"1.8816759602e+21 cubic units.", "1.88167596e+21", "1.88e+21 cubi\u2026"},
+      {"1.8816759602e+21 cubic units.", "1.88e+21 cubic units.", "1.8816759602e+21"},
+      {"1.8816759602e+21 cubic units.", "1.88167596e+21", "1.88167596e+21"},
       {"1.8816759602e+21 cubic units.", "1.8817e+21", "1.8817e+21"},
-      // Not even that: the number alone, never a lone "…" after it.
       {"78.53981633974483 square units", "78.5398", "78.5398"},
       {"78.53981633974483 square units", "78.54 \u2026", "78.5398"},
       {"0.0000123456789", "0.000012", "0.000012"},
@@ -122,8 +131,10 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"3,14159265358979", "3,1416", "3,1416"},
       {"-0,000001234567891234", "-1,23e-06", "-1,23e-06"},
       {"0,0000573", "0,0001", "6e-05"},
-      {"78,53981633974483 square units", "78,5 squ\u2026", "78,5 squ\u2026"},
-      {"12,566370612047608 square units", "12,566 square units", "12,57 square units"},
+      {"78,53981633974483 square units", "78,5 squ\u2026", "78,53982"},
+      {"12,566370612047608 square units", "12,566 square units", "12,5663706120476"},
+      // The full stop of a unit word stays a full stop.
+      {"3,0 cubic units.", "3 cubic units.", "3 cubic units."},
       {"12,345,678.25", "1.23e+07", "1.23e+07"},
       {"1,234.5678", "1234.6", "1234.6"},
   };

@@ -1,11 +1,12 @@
 // How a number reads in a field too narrow for it, each in its real field
 // once the focus has left it: two significant digits where they fit, else
 // the closer of plain and exponent form, whichever way the number was typed;
-// a unit word gives way to the number's digits, cut after three digits or
+// a unit word shows only beside the number written whole, and is otherwise
 // left out, never leaving a lone "…" after the number.
 #include <QApplication>
 #include <QLineEdit>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "tests/calculator_windows.h"
@@ -58,20 +59,60 @@ TEST_F(RoundingInFields, NumbersKeepTheirDigitsBeforeTheirUnitWords) {
       {"sphere", "radius2", "1.234567891234e-06", "1.2e-06"},
       {"Dilate", "numerator", "0.000001234567891234", "1.23e-06"},
       {"Dilate", "numerator", "1.234567891234e-06", "1.23e-06"},
-      // Results with their unit words, in the field's own font: never the
-      // whole unit word beside one or two digits, never a lone "…" after
-      // the number; the number alone where not even its unit word's start
-      // fits beside three digits.
-      {"circle1", "circlearea", "1.0314759741707449e-08 square units", "1.03e-08 squar\u2026"},
+      // Results with their unit words, in the field's own font: the unit
+      // word only beside the number written whole, else the number alone
+      // with the digits that fit, never a lone "…" after it.
+      {"circle1", "circlearea", "1.0314759741707449e-08 square units", "1.03147597e-08"},
       {"arclengthwin", "arclengthef", "172378.1977155188 units", "172378.2"},
-      {"arclengthwin", "EditField1", "78.53981633974483 square units", "78.5 squ\u2026"},
-      {"rectpyramid", "EditField1", "3.4832344494144527 cubic units", "3.48 cubic\u2026"},
+      {"arclengthwin", "EditField1", "78.53981633974483 square units", "78.539816"},
+      {"rectpyramid", "EditField1", "3.4832344494144527 cubic units", "3.483234449"},
       // The area Calculate writes for height 4 and width 6.
       {"rectpyramid", "EditField2", "96 square units", "96 square\u2026"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ShownAfterLeaving(ShowCalculatorWindow(c.window), c.field, c.text), c.shown)
         << c.window << "." << c.field << " \"" << c.text << "\"";
+}
+
+// Radii 1 to 10 worked out with the stored pi and with "Use 3.14" in the
+// circle and the arc length: every result that differs between the two
+// reads differently at rest, so the student can tell them apart.
+TEST_F(RoundingInFields, ResultsWithPiAndWith314ReadDifferently) {
+  struct Window {
+    const char* name;
+    std::vector<Input> others;  // inputs besides the radius
+    const char* radius;
+    std::vector<const char*> results;
+  };
+  const Window windows[] = {
+      {"circle1", {}, "radius", {"EditField1", "circlearea"}},
+      {"arclengthwin", {{"arcanglemeasure", "45"}}, "radiusmeasure", {"arclengthef", "EditField1"}},
+  };
+  int differing = 0;
+  for (const Window& w : windows)
+    for (int r = 1; r <= 10; ++r) {
+      std::vector<std::string> texts[2], shown[2];
+      for (const PiBox pi : {PiBox::None, PiBox::Use314}) {
+        plat::CloseAllWindows();
+        auto& window = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow(w.name));
+        std::vector<Input> inputs = w.others;
+        inputs.emplace_back(w.radius, std::to_string(r));
+        TypeAndCalculate(window, inputs, pi);
+        if (QWidget* focus = window.focusWidget()) focus->clearFocus();
+        ProcessEvents();
+        for (const char* result : w.results) {
+          texts[pi == PiBox::Use314].push_back(window.Field(result).Text());
+          shown[pi == PiBox::Use314].push_back(window.Field(result).ShownText());
+        }
+      }
+      for (size_t i = 0; i < w.results.size(); ++i) {
+        if (texts[0][i] == texts[1][i]) continue;
+        ++differing;
+        EXPECT_NE(shown[0][i], shown[1][i]) << w.name << "." << w.results[i] << ", radius " << r << ": \""
+                                            << texts[0][i] << "\" and \"" << texts[1][i] << "\"";
+      }
+    }
+  EXPECT_EQ(differing, 40);
 }
 
 }  // namespace

@@ -107,13 +107,6 @@ Rounding Rounded(double value, bool exponent, int decimals) {
   return rounded;
 }
 
-// The power of ten of a number's first significant digit once rounded to
-// `digits` significant digits (99.96 to three digits is 100: 2).
-int PowerOfTen(double value, int digits) {
-  const std::string text = Rounded(value, true, digits - 1).text;
-  return std::atoi(text.c_str() + text.find('e') + 1);
-}
-
 bool HasSignificantDigit(const std::string& number) {
   return number.find_first_of("123456789") != std::string::npos;
 }
@@ -163,8 +156,6 @@ Rounding Fit(double value, bool exponent, int decimals, qreal width, const Face&
 // (as Str writes them from here up); smaller ones in exponent form, which
 // always shows more of their digits than plain digits in the same room.
 constexpr double kSmallestPlain = 1e-5;
-// Str writes numbers from this magnitude up in exponent form.
-constexpr double kLargestPlain = 1e15;
 
 // The number rounded to the digits that fit `width` in `face`, or nothing
 // when not even its first digit and exponent fit. From 1e-5 up, plain digits
@@ -197,12 +188,20 @@ Rounding RoundedToFit(double value, qreal width, const Face& face) {
   return std::fabs(scientific.value - value) < std::fabs(plain.value - value) ? scientific : plain;
 }
 
-// The number to three significant digits (or all it has; whole-number digits
-// beyond three kept, rounded to a whole number), in plain digits or in
-// exponent form.
-Rounding ThreeDigits(double value, bool exponent) {
-  if (exponent) return Rounded(value, true, 2);
-  return Rounded(value, false, std::max(0, 2 - PowerOfTen(value, 3)));
+// The number written whole, as `whole` writes it (plain or in exponent
+// form), with the fewest digits after the point that still read back as
+// `value`: the room it leaves goes to the unit word.
+Rounding Fewest(Rounding whole, double value) {
+  const size_t point = whole.text.find('.');
+  if (point == std::string::npos) return whole;
+  const bool exponent = whole.text.find('e') != std::string::npos;
+  const size_t end = exponent ? whole.text.find('e') : whole.text.size();
+  for (int decimals = static_cast<int>(end - point - 1) - 1; decimals >= 0; --decimals) {
+    Rounding fewer = Rounded(value, exponent, decimals);
+    if (fewer.value != value) break;
+    whole = std::move(fewer);
+  }
+  return whole;
 }
 
 // The start of a unit word that fits `width` in `face` with a "…" after it:
@@ -237,24 +236,24 @@ Shortened Shorten(const QString& text, bool tooLong, int width, const Face& face
       const Rounding rounded = RoundedToFit(value, width, face);
       return rounded.empty() ? none : Shortened{QString::fromStdString(rounded.text)};
     }
-    // The unit word gives way before the number's digits do. First the
-    // digits that fit beside the whole unit word, while they are three or
-    // all the number has.
-    const qreal room = width - face.Width(unit);
-    if (room > 0) {
-      const Rounding rounded = RoundedToFit(value, room, face);
-      if (!rounded.empty() && (rounded.digits >= 3 || rounded.value == value))
-        return {QString::fromStdString(rounded.text) + unit};
+    // The number keeps its digits before the unit word shows: the unit word
+    // stands only beside the number written whole, in a form that reads back
+    // as the very same double. First the whole unit word beside it.
+    if (const qreal room = width - face.Width(unit); room > 0) {
+      const Rounding whole = RoundedToFit(value, room, face);
+      if (!whole.empty() && whole.value == value) return {QString::fromStdString(Fewest(whole, value).text) + unit};
     }
-    // Then three digits and the start of the unit word ("78.5 squ…"), in
-    // plain digits for the numbers Str writes so and where they fit, else in
-    // exponent form.
-    const double magnitude = std::fabs(value);
-    for (const bool exponent : {false, true}) {
-      if (!exponent && value != 0 && (magnitude < kSmallestPlain || magnitude >= kLargestPlain)) continue;
-      const QString number = QString::fromStdString(ThreeDigits(value, exponent).text) + QChar(' ');
-      const QString start = UnitStart(unit.mid(1), width - face.Width(number), face);
-      if (!start.isEmpty() && face.Width(number + start) <= width) return {number + start};
+    // Then the start of the unit word, two letters or more and "…"
+    // ("96 squ…").
+    const QString word = unit.mid(1);
+    const QString leastStart = word.left(2) + kEllipsis;
+    if (const qreal room = width - face.Width(QChar(' ') + leastStart); room > 0) {
+      const Rounding whole = RoundedToFit(value, room, face);
+      if (!whole.empty() && whole.value == value) {
+        const QString number = QString::fromStdString(Fewest(whole, value).text) + QChar(' ');
+        const QString start = UnitStart(word, width - face.Width(number), face);
+        if (!start.isEmpty() && face.Width(number + start) <= width) return {number + start};
+      }
     }
     // Then the number alone: the label beside such a field names the unit,
     // and the tooltip gives the whole text.
@@ -308,7 +307,8 @@ FittedText FitText(const QString& text, int width, const QFont& font, FontRule r
   if (length == 0 || !HasDecimalComma(text.left(length).toStdString())) return fitted;
   const Faces& faces = FacesFor(font);
   for (int room = width;;) {
-    const qsizetype point = fitted.text.indexOf(QChar('.'));
+    // The number's point, never a unit word's full stop.
+    const qsizetype point = fitted.text.left(fitted.text.indexOf(QChar(' '))).indexOf(QChar('.'));
     if (point < 0) return fitted;
     fitted.text[point] = QChar(',');
     const Face& face = fitted.smaller ? faces.smaller : faces.design;
