@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -119,19 +118,13 @@ TEST(ExportDataOnAScaledScreen, StaysWhollyOnIt) {
   file.close();
   for (const char* scale : {"1", "2"}) {
     SCOPED_TRACE(std::string("scale ") + scale);
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=ExportPlacement.OpensBesideItsOpenerAndWhollyOnTheScreen")});
-    ASSERT_TRUE(program.waitForFinished(120000));
-    const std::string output = program.readAll().toStdString();
-    EXPECT_EQ(program.exitCode(), 0) << output;
-    EXPECT_NE(output.find(std::string("screen 1400x1000 pixels at scale ") + scale), std::string::npos) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    const ChildRun run = RunTestsApart("ExportPlacement.OpensBesideItsOpenerAndWhollyOnTheScreen",
+                                       {{"QT_QPA_PLATFORM", "offscreen:configfile=" + config.toStdString()},
+                                        {"QT_SCALE_FACTOR", scale}});
+    EXPECT_TRUE(run.passed) << run.output;
+    EXPECT_NE(run.output.find(std::string("screen 1400x1000 pixels at scale ") + scale), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
   }
 }
 

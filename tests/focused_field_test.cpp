@@ -2,7 +2,8 @@
 // or rewritten by the program, its whole text is selected and shows as it
 // does at rest until its text, cursor or selection changes or the mouse is
 // pressed in it; a field being edited marks each edge beyond which its text
-// runs on, hiding whole characters, inside its frame or focus ring; a text
+// runs on, hiding whole characters, inside its frame or focus ring, each
+// "…" standing against the characters it marks; a text
 // shows whole at rest exactly when the field, focused at its first
 // character, shows it whole without a mark; and a field whose window goes to
 // the background (another window, a message box) comes back as the user left
@@ -67,6 +68,66 @@ QRect CursorRect(QLineEdit* edit) { return edit->inputMethodQuery(Qt::ImCursorRe
 double TextOrigin(QLineEdit* edit) {
   return CursorRect(edit).left() + 5 -
          std::round(QFontMetricsF(edit->font()).horizontalAdvance(edit->text().left(edit->cursorPosition())));
+}
+
+// A focused field's "…" at one edge, read from its pixels (in the picture's
+// own pixels, two to a point on a screen of scale 2): scanned from that edge
+// inward over the selection band's rows, inside the frame or focus ring,
+// the first three runs of inked columns hold ink only low in the line, as
+// the three dots of a "…" do, and no other ink comes before them; then a
+// blank, then the ink the "…" stands against: the character nearest it, or
+// the cursor. Ink is a pixel far from what it stands on: the selection
+// colour or the base colour, as the band's top row shows it.
+struct Mark {
+  bool found = false;
+  int blank = -1;  // the blank columns between the "…" and that ink; -1 where none follows
+  int next = -1;   // that ink's first column
+};
+Mark MarkAt(QLineEdit* edit, bool right) {
+  const QImage image = edit->grab().toImage();
+  const double ratio = image.devicePixelRatio();
+  auto scaled = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+  const QRect area = ShowingArea(edit);
+  const QRect cursor = CursorRect(edit);
+  const int top = scaled(cursor.top()), bottom = scaled(cursor.bottom()) - 1;  // the band's rows
+  const int middle = scaled(area.top() + area.height() / 2);
+  const int first = scaled(area.left() + 1), last = scaled(area.right()) - 1;  // short of a focus ring
+  const QPalette palette = edit->palette();
+  const QColor base = palette.color(QPalette::Base), highlight = palette.color(QPalette::Highlight);
+  // 0: no ink; 1: ink low in the line only; 2: ink higher up.
+  auto column = [&](int x) {
+    QColor under = image.pixelColor(x, top);
+    if (Distance(under, base) > 100 && Distance(under, highlight) > 100) under = base;  // the cursor
+    int ink = 0;
+    for (int y = top; y <= bottom; ++y)
+      if (Distance(image.pixelColor(x, y), under) >= 200) ink = std::max(ink, y < middle ? 2 : 1);
+    return ink;
+  };
+  Mark mark;
+  int dots = 0, blank = 0;
+  bool inRun = false;
+  for (int i = 0; i <= last - first; ++i) {
+    const int x = right ? last - i : first + i;
+    const int ink = column(x);
+    if (dots < 3) {
+      if (ink == 2) return mark;  // other ink before the dots
+      if (ink == 1 && !inRun) ++dots;
+      inRun = ink != 0;
+      continue;
+    }
+    if (inRun && ink == 1) continue;  // the third dot goes on
+    inRun = false;
+    mark.found = true;
+    if (ink == 0) {
+      ++blank;
+      continue;
+    }
+    mark.blank = blank;
+    mark.next = x;
+    return mark;
+  }
+  mark.found = dots == 3;
+  return mark;
 }
 
 // What a focused field shows of each character of its text, read from its
@@ -644,6 +705,69 @@ TEST_F(FocusedField, MarksAndTextStayInsideTheFrameOrFocusRing) {
   EXPECT_GE(borderless, 19);
 }
 
+// Every field at least 40 pixels wide in sight of seven windows, in its own
+// width and a little wider, focused with a long text at Home (marked on the
+// right), at End (on the left) and eight characters back from End (on
+// both), where the text runs on: each "…" stands against the characters it marks, with at most 4
+// blank pixels between its ink and theirs (8 on a screen of scale 2, where
+// FocusedFieldAtScale2 runs this again). The texts
+// have ink in every character, so the one nearest a mark always shows some.
+TEST_F(FocusedField, AMarkStandsAgainstTheCharactersItMarks) {
+  const char* const windows[] = {"cylinder", "Cone", "triangle3060", "distance3d", "torus1", "frustum1", "hero"};
+  const char* const texts[] = {"-1234567890123456789012345678901234567890.25", "1.2345678901234567e+150",
+                               "Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy"};
+  int marks = 0;
+  for (const char* name : windows) {
+    plat::CloseAllWindows();
+    plat::Window& window = ShowCalculatorWindow(name);
+    window.activateWindow();
+    ProcessEvents();
+    for (const auto& control : window.Controls()) {
+      if (control->kind() != plat::Kind::TextField) continue;
+      auto& field = static_cast<plat::TextField&>(*control);
+      QLineEdit* edit = field.edit();
+      if (!edit->isVisible() || edit->visibleRegion().isEmpty() || edit->width() < 40) continue;
+      const QSize size = edit->size();
+      const double bound = 4 * edit->devicePixelRatioF();
+      for (const int wider : {0, 3, 7}) {
+        edit->resize(size.width() + wider, size.height());
+        for (const char* text : texts) {
+          field.SetText(text);
+          edit->setFocus(Qt::TabFocusReason);
+          ProcessEvents();
+          for (const char* at : {"Home", "End", "eight back from End"}) {
+            SCOPED_TRACE(std::string(name) + "." + field.Name() + " in " + std::to_string(edit->width()) + " px, " +
+                         text + ", " + at);
+            PressKey(window, at == std::string("Home") ? Qt::Key_Home : Qt::Key_End);
+            if (at == std::string("eight back from End"))
+              for (int i = 0; i < 8; ++i) PressKey(window, Qt::Key_Left);
+            edit->repaint();
+            const plat::RunOn runOn = field.RunsOn();
+            for (const bool right : {false, true}) {
+              if (!(right ? runOn.right : runOn.left)) continue;
+              ++marks;
+              const Mark mark = MarkAt(edit, right);
+              EXPECT_TRUE(mark.found) << (right ? "right" : "left");
+              EXPECT_GE(mark.blank, 0) << (right ? "right" : "left");
+              EXPECT_LE(mark.blank, bound) << (right ? "right" : "left");
+            }
+          }
+        }
+      }
+      edit->resize(size);
+      field.SetText("");
+    }
+  }
+  EXPECT_GE(marks, 300);
+}
+
+// The same on a screen of scale factor 2, in a test program of its own.
+TEST(FocusedFieldAtScale2, AMarkStandsAgainstTheCharactersItMarks) {
+  const ChildRun run = RunTestsApart("FocusedField.AMarkStandsAgainstTheCharactersItMarks",
+                                     {{"QT_SCALE_FACTOR", "2"}});
+  EXPECT_TRUE(run.passed) << run.output;
+}
+
 // A field without a border, in every width around where a text just fits:
 // where the text shows whole at rest, the focused field at its first
 // character shows it inside the focus ring too.
@@ -690,26 +814,6 @@ bool CursorShows(QLineEdit* edit, double boundary) {
   return false;
 }
 
-// The columns from `from` up to `to` of a focused field's picture, over the
-// selection band's rows, that show ink: a pixel far from the base colour, in
-// a column that is not the cursor's (the cursor inverts the base colour over
-// the whole band).
-int InkedColumns(QLineEdit* edit, const QImage& image, int from, int to) {
-  const QRect band = CursorRect(edit).adjusted(0, 0, 0, -1);
-  const QColor base = edit->palette().color(QPalette::Base);
-  const QColor inverted = QColor(255 - base.red(), 255 - base.green(), 255 - base.blue());
-  int inked = 0;
-  for (int x = std::max(from, 0); x < std::min(to, image.width()); ++x) {
-    int far = 0, cursor = 0;
-    for (int y = band.top(); y <= band.bottom(); ++y) {
-      far += Distance(image.pixelColor(x, y), base) > 60;
-      cursor += Distance(image.pixelColor(x, y), inverted) < 60;
-    }
-    if (far > 0 && cursor < band.height()) ++inked;
-  }
-  return inked;
-}
-
 // The first character a focused field's right mark hides: the first one
 // that ends beyond where the line edit clips its text.
 int FirstHidden(QLineEdit* edit) {
@@ -721,17 +825,55 @@ int FirstHidden(QLineEdit* edit) {
   return static_cast<int>(edit->text().size());
 }
 
-// How many columns of a character of a focused field show, up to the "…"
-// of the right mark.
-int ColumnsShown(QLineEdit* edit, int i) {
-  const QImage image = edit->grab().toImage();
-  const QFontMetricsF metrics(edit->font());
+// A character as wide as `c` in `font` that draws no ink (a figure space
+// for a digit, a punctuation space for a point), or a null character where
+// the font has none.
+QChar BlankAsWideAs(const QFont& font, QChar c) {
+  const QFontMetricsF metrics(font);
+  for (const char16_t blank : {u'\u2007', u'\u2008', u' ', u'\u2000', u'\u2001', u'\u2002', u'\u2003', u'\u2004',
+                               u'\u2005', u'\u2006', u'\u2009', u'\u200a'})
+    if (metrics.horizontalAdvance(QChar(blank)) == metrics.horizontalAdvance(c)) return QChar(blank);
+  return {};
+}
+
+// How many columns of character `i` of a focused field show: the columns of
+// its cell, over the selection band's rows, that differ from the same field
+// with that character replaced by a blank as wide, the cursor put back in
+// place by `place` (the text stands where it stood). A "…" drawn in that
+// cell is drawn alike in both, so only the character itself tells them
+// apart. The field is left with its own text, the cursor put back again.
+int ColumnsShown(QLineEdit* edit, int i, const std::function<void()>& place) {
+  edit->repaint();
+  const QImage with = edit->grab().toImage();
+  const QString text = edit->text();
   const double origin = TextOrigin(edit);
-  const double left = origin + metrics.horizontalAdvance(edit->text().left(i));
-  const double right = origin + metrics.horizontalAdvance(edit->text().left(i + 1));
-  const int dots = static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("\u2026"))));
-  return InkedColumns(edit, image, static_cast<int>(std::floor(left)),
-                      std::min(static_cast<int>(std::ceil(right)), ShowingArea(edit).right() - dots - 1));
+  const QChar blank = BlankAsWideAs(edit->font(), text[i]);
+  if (blank.isNull()) {
+    ADD_FAILURE() << "no blank as wide as '" << QString(text[i]).toStdString() << "'";
+    return -1;
+  }
+  QString twin = text;
+  twin[i] = blank;
+  edit->setText(twin);
+  place();
+  edit->repaint();
+  EXPECT_EQ(TextOrigin(edit), origin) << "the text moved";
+  const QImage without = edit->grab().toImage();
+  edit->setText(text);
+  place();
+  edit->repaint();
+  const QFontMetricsF metrics(edit->font());
+  const double left = origin + metrics.horizontalAdvance(text.left(i));
+  const double right = origin + metrics.horizontalAdvance(text.left(i + 1));
+  const QRect band = CursorRect(edit).adjusted(0, 0, 0, -1);
+  int shown = 0;
+  for (int x = std::max(static_cast<int>(std::floor(left)), 0); x < std::min(std::ceil(right), double(with.width()));
+       ++x) {
+    bool differs = false;
+    for (int y = band.top(); y <= band.bottom(); ++y) differs = differs || with.pixel(x, y) != without.pixel(x, y);
+    shown += differs ? 1 : 0;
+  }
+  return shown;
 }
 
 // Home, then Right for as long as the text stands still. Returns the last
@@ -792,7 +934,7 @@ TEST_F(FocusedField, AResultLooksTheSameWhereverItsCursorStandsInView) {
       ProcessEvents();
       const InView view = CursorPositionsInView(window, field);
       const QImage atHome = edit->grab().toImage();
-      EXPECT_EQ(ColumnsShown(edit, view.hidden), 0);
+      EXPECT_EQ(ColumnsShown(edit, view.hidden, [&] { RightFromHome(window, edit, 0); }), 0);
       for (int i = 1; i <= view.last; ++i) {
         PressKey(window, Qt::Key_Right);
         edit->repaint();
@@ -808,10 +950,10 @@ TEST_F(FocusedField, AResultLooksTheSameWhereverItsCursorStandsInView) {
 }
 
 // An input whose cursor stands just before the first character the right
-// mark hides, in widths around its own: the cursor shows, and no column of
-// that character does, neither with the cursor on (a flash time of 0) nor
-// in the off phase of its blinking (a long flash time, the picture taken
-// after half of it).
+// mark hides, in widths around its own: the cursor shows whole, with the
+// "…" beside it, and no column of that character shows, neither with the
+// cursor on (a flash time of 0) nor in the off phase of its blinking (a
+// long flash time, the picture taken after half of it).
 TEST_F(FocusedField, NoColumnOfAHiddenCharacterShowsBesideTheCursor) {
   struct Case {
     const char* window;
@@ -846,7 +988,13 @@ TEST_F(FocusedField, NoColumnOfAHiddenCharacterShowsBesideTheCursor) {
       const double boundary = TextOrigin(edit) + metrics.horizontalAdvance(edit->text().left(view.hidden));
       ++checked;
       EXPECT_TRUE(CursorShows(edit, boundary));
-      EXPECT_EQ(ColumnsShown(edit, view.hidden), 0);
+      // The "…" stands beside the cursor, never over it.
+      const Mark mark = MarkAt(edit, true);
+      EXPECT_TRUE(mark.found);
+      EXPECT_LE(mark.blank, 4);
+      EXPECT_LE(std::abs(mark.next - std::round(boundary)), 1) << "the ink beside the \u2026 is not the cursor";
+      const auto place = [&] { RightFromHome(window, edit, view.hidden); };
+      EXPECT_EQ(ColumnsShown(edit, view.hidden, place), 0);
       if (blinked) continue;
       // The cursor is off from half the flash time after the last key that
       // moved it to the whole of it: once in each field.
@@ -859,8 +1007,8 @@ TEST_F(FocusedField, NoColumnOfAHiddenCharacterShowsBesideTheCursor) {
         since.start();
         QTest::qWait(kFlashTime / 2 + 250);
         edit->repaint();
-        const int columns = ColumnsShown(edit, view.hidden);
         const bool cursor = CursorShows(edit, boundary);
+        const int columns = ColumnsShown(edit, view.hidden, place);
         blinked = since.elapsed() < kFlashTime - 100;
         if (blinked) {
           EXPECT_EQ(columns, 0) << "in the off phase";
@@ -917,25 +1065,6 @@ class FieldMarks : public OpenCalculatorTest<solids::cylinder, win::cylinder> {
     for (int i = 0; i < 8; ++i) PressKey(*window, Qt::Key_Left);
     edit->repaint();
   }
-
-  // Whether the last `width` columns at one edge of the field's text hold
-  // only ink low in the line, as the dots of a "…" do, and not digits.
-  static bool EllipsisAtEdge(QLineEdit* edit, bool right) {
-    const QImage image = edit->grab().toImage();
-    const QRect area = ShowingArea(edit);
-    const int width = QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("\u2026"));
-    const QRect band = CursorRect(edit).adjusted(0, 0, 0, -1);  // the selection band's rows
-    const int middle = area.top() + area.height() / 2;
-    bool low = false;
-    for (int x = right ? area.right() - width + 2 : area.left() + 1; x <= (right ? area.right() - 1 : area.left() + width - 2); ++x)
-      for (int y = band.top(); y <= band.bottom(); ++y) {
-        // What the dots stand on, as the band's top row shows it.
-        if (Distance(image.pixelColor(x, y), image.pixelColor(x, band.top())) < 200) continue;
-        if (y < middle) return false;
-        low = true;
-      }
-    return low;
-  }
 };
 
 // A click at the start of a long text marks the right edge; End marks the
@@ -951,14 +1080,14 @@ TEST_F(FieldMarks, AFocusedFieldMarksWhereItsTextRunsOn) {
   plat::RunOn runOn = radius.RunsOn();
   EXPECT_FALSE(runOn.left);
   EXPECT_TRUE(runOn.right);
-  EXPECT_TRUE(EllipsisAtEdge(radius.edit(), true));
-  EXPECT_FALSE(EllipsisAtEdge(radius.edit(), false));  // the minus sign and the first digits show
+  EXPECT_TRUE(MarkAt(radius.edit(), true).found);
+  EXPECT_FALSE(MarkAt(radius.edit(), false).found);  // the minus sign and the first digits show
 
   PressKey(*window, Qt::Key_End);
   runOn = radius.RunsOn();
   EXPECT_TRUE(runOn.left);
   EXPECT_FALSE(runOn.right);
-  EXPECT_TRUE(EllipsisAtEdge(radius.edit(), false));
+  EXPECT_TRUE(MarkAt(radius.edit(), false).found);
 
   PressKey(*window, Qt::Key_Home);
   EXPECT_TRUE(radius.RunsOn().right);
@@ -979,7 +1108,7 @@ TEST_F(FieldMarks, AFocusedFieldMarksWhereItsTextRunsOn) {
 // Long texts in a field of every width from 50 pixels to the text's own: at
 // the text's start (selected whole, as after End and Shift+Home), at its
 // end, and scrolled between, no character shows in part at either edge, and
-// a "…" stands at each edge the text runs on beyond. An exponent's "+" is
+// a "…" marks each edge the text runs on beyond. An exponent's "+" is
 // among the characters an edge cuts.
 TEST_F(FieldMarks, EdgesHideWholeCharacters) {
   const char* const texts[] = {"2.8859157348259635e+17 cubic inches", "0.0000573", "1.2345678901234567e+150",
@@ -1008,10 +1137,10 @@ TEST_F(FieldMarks, EdgesHideWholeCharacters) {
         EXPECT_EQ(part, -1) << Describe(shown);
         const plat::RunOn runOn = radius.RunsOn();
         if (runOn.right) {
-          EXPECT_TRUE(EllipsisAtEdge(edit, true));
+          EXPECT_TRUE(MarkAt(edit, true).found);
         }
         if (runOn.left) {
-          EXPECT_TRUE(EllipsisAtEdge(edit, false));
+          EXPECT_TRUE(MarkAt(edit, false).found);
         }
         // The "+" is at an edge when it is the first hidden character after
         // the shown ones or the last hidden one before them.
@@ -1106,7 +1235,7 @@ TEST_F(FieldMarks, WholeAtRestExactlyWhenUnmarkedAtItsStart) {
         const Shown shown = ShownParts(edit);
         EXPECT_EQ(PartlyShown(shown), -1) << Describe(shown);
         if (!wholeAtRest) {
-          EXPECT_TRUE(EllipsisAtEdge(edit, true));
+          EXPECT_TRUE(MarkAt(edit, true).found);
           continue;
         }
         for (int i = 0; i < q.size(); ++i) {

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -70,6 +72,26 @@ QWidget* TargetAt(plat::Window& window, QPoint point, QPoint& local) {
   return target;
 }
 }  // namespace
+
+ChildRun RunTestsApart(const std::string& filter, const std::vector<std::pair<std::string, std::string>>& environment) {
+  QProcess program;
+  QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : environment) variables.insert(QString::fromStdString(name), QString::fromStdString(value));
+  program.setProcessEnvironment(variables);
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(QCoreApplication::applicationFilePath(), {QString::fromStdString("--gtest_filter=" + filter)});
+  ChildRun run;
+  if (!program.waitForFinished(240000)) {
+    program.kill();
+    program.waitForFinished();
+    run.output = program.readAll().toStdString() + "\n(stopped after four minutes)";
+    return run;
+  }
+  run.output = program.readAll().toStdString();
+  run.passed = program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0 &&
+               run.output.find("[  PASSED  ]") != std::string::npos;
+  return run;
+}
 
 void ClickAt(plat::Window& window, QPoint point, Qt::KeyboardModifiers modifiers) {
   QPoint local;

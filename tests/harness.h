@@ -99,6 +99,16 @@ std::string SavePicture(plat::Window& window, const std::string& name);
 // clickable control must be reachable by a click at its centre in each state.
 void PictureWithPanelPages(plat::Window& window, const std::string& stem, const std::vector<std::string>& buttons);
 
+// The tests that `filter` names (a --gtest_filter), run in a test program of
+// their own: this one started again with `environment` added to its own
+// (a scale factor, a screen). Whether every test it ran passed, and what it
+// printed.
+struct ChildRun {
+  bool passed = false;
+  std::string output;
+};
+ChildRun RunTestsApart(const std::string& filter, const std::vector<std::pair<std::string, std::string>>& environment);
+
 // Lets Qt deliver what is pending (deferred deletes included).
 void ProcessEvents();
 

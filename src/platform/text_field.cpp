@@ -61,7 +61,8 @@ namespace {
 // edit does, in its own font, and marks each edge beyond which the text runs
 // on. A mark hides whole characters only: it covers every character the edge
 // would cut and as many more as its "…" needs, every column of them, also
-// with the cursor standing just before them. The room a mark takes is kept
+// with the cursor standing just before them; its "…" stands against the
+// characters it marks (beside the cursor where that stands between them). The room a mark takes is kept
 // from the line edit as a text margin while the field is in use, so that the
 // line edit scrolls its cursor, and the character before it, clear of the
 // mark. Text, marks and cursor keep inside the field's frame, or inside the
@@ -447,9 +448,13 @@ class FittingEdit : public QLineEdit {
   // Over each edge the text runs on beyond: the characters that edge would
   // cut, and those under the "…", are covered whole within the selection
   // band's rows, each cell in the colour it stands on (the selection's or the
-  // field's base), and the "…" stands against the edge in the ink of what lies
-  // under it. On the left, the characters between the "…" and where the line
-  // edit clips its text are drawn here, whole.
+  // field's base), and the "…" stands against the characters it marks, in
+  // the ink of what lies under it: on the left just before the first
+  // character shown, on the right just after the last (and after the cursor
+  // where it stands there), so that it never reads as a blank inside the
+  // text; the room the mark keeps lies between it and the field's edge. On
+  // the left, the characters between the "…" and where the line edit clips
+  // its text are drawn here, whole.
   void PaintRunOnMarks(const Placement& p) {
     if (!p.runOn.left && !p.runOn.right) return;
     const QTextLine line = Line();
@@ -492,7 +497,7 @@ class FittingEdit : public QLineEdit {
       if (x(shown) < room) ++shown;
       const qreal start = x(shown);
       cover(at(area.left()), shown, area.left(), start);
-      ellipsis(area.left() + 1);
+      ellipsis(start - dots);
       // The characters from the first shown to where the line edit clips.
       const qreal clip = p.clip.left();
       int last = shown;
@@ -515,17 +520,24 @@ class FittingEdit : public QLineEdit {
       const qreal clip = p.clip.right() + 1;
       const int cut = at(clip);
       cover(cut, at(area.right() + 0.99) + 1, std::floor(std::min(x(cut), clip)), area.right() + 1);
-      ellipsis(area.right() - dots);
-      // A cursor standing before the first covered character is drawn again
-      // over the cover, where the line edit draws it, and steady: it shows
-      // in every phase of its blinking, and no column of that character
-      // does in any.
-      if (hasFocus() && !isReadOnly() && !hasSelectedText() && cursorPosition() == cut) {
+      // A cursor standing before the first covered character keeps its
+      // place; the "…" stands aside by the cursor's width, also while the
+      // cursor blinks off or the window is in the background, so that the
+      // mark does not move. A read-only field draws no cursor.
+      const bool cursorBeside = !isReadOnly() && !hasSelectedText() && cursorPosition() == cut;
+      int cursorWidth = 0;
+      if (cursorBeside) {
         QStyleOptionFrame option;
         initStyleOption(&option);
+        cursorWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
+      }
+      ellipsis(x(cut) + cursorWidth);
+      // That cursor is drawn again over the cover, where the line edit draws
+      // it, and steady: it shows in every phase of its blinking, and no
+      // column of that character does in any.
+      if (hasFocus() && cursorBeside) {
         painter.setPen(palette().color(group, QPalette::Text));
-        layout_.drawCursor(&painter, QPointF(p.origin, cursorRect().top()), cut,
-                           style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
+        layout_.drawCursor(&painter, QPointF(p.origin, cursorRect().top()), cut, cursorWidth);
       }
     }
   }
