@@ -2,11 +2,10 @@
 // (seventeen-digit values, values near 1e-7 and 1e+24, long typed inputs):
 // once the focus has moved elsewhere, every field that is not empty shows
 // its exact text, or a number that agrees with it to the digits shown (in
-// exponent form below 1e-5, never one digit far right of the point), with
-// its unit word whole beside three digits or more, or three digits and the
-// start of the unit word ("78.5 squ…"), or the number alone; or a text that
-// ends in "…"; and no glyph is cut at the field's right edge. The Export
-// Data lists likewise.
+// exponent form below 1e-5, never one digit far right of the point), its
+// unit word (whole, or its start and "…": "96 squ…") only beside the number
+// written whole, else the number alone; or a text that ends in "…"; and no
+// glyph is cut at the field's right edge. The Export Data lists likewise.
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
@@ -111,7 +110,7 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
   const std::string unit = withUnit ? exact.substr(exactNumber + 1) : std::string();
   if (EndsWith(shown, kEllipsis)) {
     const std::string head = shown.substr(0, shown.size() - kEllipsis.size());
-    // A number with its unit word cut: "78.5 squ…", three digits or more
+    // A number with its unit word cut: "96 squ…", the number written whole
     // and two letters or more of the unit word.
     const size_t number = plat::LeadingNumberLength(head);
     if (withUnit && number > 0 && number < head.size() && head[number] == ' ') {
@@ -120,7 +119,7 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
         return "is a number with a lone \xe2\x80\xa6 after it";
       if (start.back() == ' ') return "cuts its unit word at a blank";
       if (unit.compare(0, start.size(), start) != 0) return "is cut to a text that is not its unit word's start";
-      if (!KeepsDigits(head.substr(0, number), plat::Val(exact), 3)) return "keeps fewer than three digits";
+      if (plat::Val(head.substr(0, number)) != plat::Val(exact)) return "cuts its unit word beside a number not whole";
       return NumberProblem(head.substr(0, number), exact.substr(0, exactNumber));
     }
     if (exact.compare(0, head.size(), head) != 0) return "is cut to a text that is not its start";
@@ -130,12 +129,13 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
   }
   const size_t shownNumber = NumberLength(shown);
   if (shownNumber == 0 || exactNumber == 0) return "is changed, and is not a number";
-  // The number alone, where its unit word gave way (the label beside the
-  // field names the unit), or with its own unit word whole.
+  // The number alone, where it does not show whole beside its unit word
+  // (the label beside the field names the unit), or written whole with its
+  // own unit word whole.
   const std::string number = shown.substr(0, shownNumber);
   if (shownNumber < shown.size()) {
     if (shown.substr(shownNumber) != exact.substr(exactNumber)) return "lost its unit word";
-    if (!KeepsDigits(number, plat::Val(exact), 3)) return "shows its whole unit word beside fewer than three digits";
+    if (plat::Val(number) != plat::Val(exact)) return "shows its unit word beside a number not whole";
   }
   return NumberProblem(number, exact.substr(0, exactNumber));
 }
@@ -269,7 +269,7 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
   const Case cases[] = {
       {"-41151", "-41150.929666666666", true},
       {"4.73e+24", "4.7291686270234107e+24", true},
-      {"12.566 square units", "12.566370612047608 square units", true},
+      {"12.566 square units", "12.566370612047608 square units", false},
       {"Two Secants\xe2\x80\xa6", "Two Secants Intersect Outside the Circle", true},
       {"-411\xe2\x80\xa6", "-41150.929666666666", false},
       {"8.100051840331778e", "8.100051840331778e-07", false},
@@ -277,14 +277,16 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
       {"12.566 square un", "12.566370612047608 square units", false},
       {"12.567", "12.566370612047608", false},
       {"8.1", "8.100051840331778e-07", false},
-      // The unit word gives way before the number's digits: whole beside
-      // three digits or all there are, else its start after three digits.
-      {"78.5 squ\xe2\x80\xa6", "78.53981633974483 square units", true},
+      // A unit word only beside the number written whole, whole or its
+      // start after two letters or more; else the number alone.
       {"96 squa\xe2\x80\xa6", "96 square units", true},
-      {"78.5 square\xe2\x80\xa6", "78.53981633974483 square units", true},
-      {"1.03e-08 squ\xe2\x80\xa6", "1.0314759741707449e-08 square units", true},
-      {"0.3 square units", "0.30000000000000004 square units", true},
+      {"0.30000000000000004 sq\xe2\x80\xa6", "0.30000000000000004 square units", true},
       {"78.5398", "78.53981633974483 square units", true},
+      {"78.53982", "78.53981633974483 square units", true},
+      {"78.5 squ\xe2\x80\xa6", "78.53981633974483 square units", false},
+      {"78.5 square\xe2\x80\xa6", "78.53981633974483 square units", false},
+      {"1.03e-08 squ\xe2\x80\xa6", "1.0314759741707449e-08 square units", false},
+      {"0.3 square units", "0.30000000000000004 square units", false},
       {"78.54 \xe2\x80\xa6", "78.53981633974483 square units", false},
       {"96 \xe2\x80\xa6", "96 square units", false},
       {"96 s\xe2\x80\xa6", "96 square units", false},
@@ -297,8 +299,9 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
       {"3.5 cubic units", "3.4832344494144527 cubic units", false},
       // A unit word with a full stop.
       {"349336988222", "349336988221.9994 cubic units.", true},
-      {"3.49e+11 cu\xe2\x80\xa6", "349336988221.9994 cubic units.", true},
-      {"349336988222 cubic units.", "349336988221.9994 cubic units.", true},
+      {"349336988221.9994 cub\xe2\x80\xa6", "349336988221.9994 cubic units.", true},
+      {"3.49e+11 cu\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
+      {"349336988222 cubic units.", "349336988221.9994 cubic units.", false},
       {"349336988221\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
       {"1.8816759602\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", false},
       // Two significant digits where they fit, else the closer form.
