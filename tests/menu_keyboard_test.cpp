@@ -134,6 +134,28 @@ TEST_F(MenuEscape, LeftAndRightStillMoveBetweenTheMenus) {
   EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
+// Alt pressed and released alone chooses no title of the menu bar: the
+// keyboard stays in the field, and the next key types there.
+TEST_F(MenuEscape, AltAloneLeavesTheKeyboardInTheField) {
+  window->activateWindow();
+  ProcessEvents();
+  QMenuBar* bar = MenuBarOf(*window);
+  ASSERT_NE(bar, nullptr);
+  QLineEdit* edit = window->Field("cylradius").edit();
+  edit->setFocus(Qt::MouseFocusReason);
+  ProcessEvents();
+  QTest::keyPress(window->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(window->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+  ProcessEvents();
+  EXPECT_FALSE(bar->hasFocus());
+  EXPECT_EQ(bar->activeAction(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  TypeOnTheDesktop(*window, Qt::Key_Down);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  TypeOnTheDesktop(*window, Qt::Key_7);
+  EXPECT_EQ(window->Field("cylradius").Text(), "7");
+}
+
 using BrowserMenu = OrvaneTest;
 
 // The browser's category list has the keyboard; File, Escape, Down, Return:
