@@ -1,7 +1,8 @@
 // Where the keyboard goes when a menu of the menu bar closes: Escape in a
 // menu opened with the mouse gives the keyboard straight back to the control
 // that had it, as the user left it, so the next key acts there and never on
-// the menu bar.
+// the menu bar; Alt alone leaves it there too. Keys inside an open menu work
+// as ever.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -41,7 +42,18 @@ void TypeOnTheDesktop(plat::Window& window, Qt::Key key) {
   ProcessEvents();
 }
 
-using MenuEscape = OpenCalculatorTest<solids::cylinder, win::cylinder>;
+// The cylinder, in use, and its menu bar.
+class MenuEscape : public OpenCalculatorTest<solids::cylinder, win::cylinder> {
+ protected:
+  void SetUp() override {
+    OpenCalculatorTest::SetUp();
+    window->activateWindow();
+    ProcessEvents();
+    bar = MenuBarOf(*window);
+    ASSERT_NE(bar, nullptr);
+  }
+  QMenuBar* bar = nullptr;
+};
 
 // The radius holds a long number, its cursor in the middle or (entered by
 // Tab) the whole text selected in its rounded form; each menu of the bar
@@ -49,10 +61,6 @@ using MenuEscape = OpenCalculatorTest<solids::cylinder, win::cylinder>;
 // radius with the keyboard, its cursor, selection and picture unchanged; a
 // digit typed then lands at the cursor, or replaces the selected text.
 TEST_F(MenuEscape, GivesTheKeyboardBackToTheFieldAsTheUserLeftIt) {
-  window->activateWindow();
-  ProcessEvents();
-  QMenuBar* bar = MenuBarOf(*window);
-  ASSERT_NE(bar, nullptr);
   plat::TextField& radius = window->Field("cylradius");
   QLineEdit* edit = radius.edit();
   const std::string text = "-1234567890123456789.25";
@@ -116,10 +124,6 @@ TEST_F(MenuEscape, GivesTheKeyboardBackToTheFieldAsTheUserLeftIt) {
 // Keys in an open menu work as before: Right opens the next menu of the
 // bar, Left the one before; Escape then gives the keyboard back.
 TEST_F(MenuEscape, LeftAndRightStillMoveBetweenTheMenus) {
-  window->activateWindow();
-  ProcessEvents();
-  QMenuBar* bar = MenuBarOf(*window);
-  ASSERT_NE(bar, nullptr);
   QLineEdit* edit = window->Field("cylradius").edit();
   edit->setFocus(Qt::MouseFocusReason);
   const QList<QAction*> titles = bar->actions();
@@ -137,10 +141,6 @@ TEST_F(MenuEscape, LeftAndRightStillMoveBetweenTheMenus) {
 // Alt pressed and released alone chooses no title of the menu bar: the
 // keyboard stays in the field, and the next key types there.
 TEST_F(MenuEscape, AltAloneLeavesTheKeyboardInTheField) {
-  window->activateWindow();
-  ProcessEvents();
-  QMenuBar* bar = MenuBarOf(*window);
-  ASSERT_NE(bar, nullptr);
   QLineEdit* edit = window->Field("cylradius").edit();
   edit->setFocus(Qt::MouseFocusReason);
   ProcessEvents();
