@@ -76,7 +76,8 @@ QWidget* TargetAt(plat::Window& window, QPoint point, QPoint& local) {
 ChildRun RunTestsApart(const std::string& filter, const std::vector<std::pair<std::string, std::string>>& environment) {
   QProcess program;
   QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-  for (const auto& [name, value] : environment) variables.insert(QString::fromStdString(name), QString::fromStdString(value));
+  for (const auto& [name, value] : environment)
+    variables.insert(QString::fromStdString(name), QString::fromStdString(value));
   program.setProcessEnvironment(variables);
   program.setProcessChannelMode(QProcess::MergedChannels);
   program.start(QCoreApplication::applicationFilePath(), {QString::fromStdString("--gtest_filter=" + filter)});

@@ -238,22 +238,21 @@ Shortened Shorten(const QString& text, bool tooLong, int width, const Face& face
     }
     // The number keeps its digits before the unit word shows: the unit word
     // stands only beside the number written whole, in a form that reads back
-    // as the very same double. First the whole unit word beside it.
-    if (const qreal room = width - face.Width(unit); room > 0) {
-      const Rounding whole = RoundedToFit(value, room, face);
-      if (!whole.empty() && whole.value == value) return {QString::fromStdString(Fewest(whole, value).text) + unit};
-    }
+    // as the very same double. The number so written in `room`, if it fits.
+    auto whole = [&](qreal room) -> QString {
+      if (room <= 0) return {};
+      const Rounding rounded = RoundedToFit(value, room, face);
+      if (rounded.empty() || rounded.value != value) return {};
+      return QString::fromStdString(Fewest(rounded, value).text);
+    };
+    // First the whole unit word beside it.
+    if (const QString number = whole(width - face.Width(unit)); !number.isEmpty()) return {number + unit};
     // Then the start of the unit word, two letters or more and "…"
     // ("96 squ…").
     const QString word = unit.mid(1);
-    const QString leastStart = word.left(2) + kEllipsis;
-    if (const qreal room = width - face.Width(QChar(' ') + leastStart); room > 0) {
-      const Rounding whole = RoundedToFit(value, room, face);
-      if (!whole.empty() && whole.value == value) {
-        const QString number = QString::fromStdString(Fewest(whole, value).text) + QChar(' ');
-        const QString start = UnitStart(word, width - face.Width(number), face);
-        if (!start.isEmpty() && face.Width(number + start) <= width) return {number + start};
-      }
+    if (const QString number = whole(width - face.Width(QChar(' ') + word.left(2) + kEllipsis)); !number.isEmpty()) {
+      const QString start = UnitStart(word, width - face.Width(number + QChar(' ')), face);
+      if (!start.isEmpty() && face.Width(number + QChar(' ') + start) <= width) return {number + QChar(' ') + start};
     }
     // Then the number alone: the label beside such a field names the unit,
     // and the tooltip gives the whole text.

@@ -62,11 +62,12 @@ namespace {
 // on. A mark hides whole characters only: it covers every character the edge
 // would cut and as many more as its "…" needs, every column of them, also
 // with the cursor standing just before them; its "…" stands against the
-// characters it marks (beside the cursor where that stands between them). The room a mark takes is kept
-// from the line edit as a text margin while the field is in use, so that the
-// line edit scrolls its cursor, and the character before it, clear of the
-// mark. Text, marks and cursor keep inside the field's frame, or inside the
-// focus ring a field without a border shows on its outermost pixels.
+// characters it marks (beside the cursor where that stands between them).
+// The room a mark takes is kept from the line edit as a text margin while
+// the field is in use, so that the line edit scrolls its cursor, and the
+// character before it, clear of the mark. Text, marks and cursor keep inside
+// the field's frame, or inside the focus ring a field without a border shows
+// on its outermost pixels.
 class FittingEdit : public QLineEdit {
  public:
   explicit FittingEdit(QWidget* parent) : QLineEdit(parent) {
