@@ -80,8 +80,9 @@ double TextOrigin(QLineEdit* edit) {
 // colour or the base colour, as the band's top row shows it.
 struct Mark {
   bool found = false;
-  int blank = -1;  // the blank columns between the "…" and that ink; -1 where none follows
-  int next = -1;   // that ink's first column
+  int blank = -1;        // the blank columns between the "…" and that ink; -1 where none follows
+  int next = -1;         // that ink's first column
+  bool nextLow = false;  // that ink's first run lies in the dots' rows, as a fourth dot would
 };
 Mark MarkAt(QLineEdit* edit, bool right) {
   const QImage image = edit->grab().toImage();
@@ -94,39 +95,49 @@ Mark MarkAt(QLineEdit* edit, bool right) {
   const int first = scaled(area.left() + 1), last = scaled(area.right()) - 1;  // short of a focus ring
   const QPalette palette = edit->palette();
   const QColor base = palette.color(QPalette::Base), highlight = palette.color(QPalette::Highlight);
-  // 0: no ink; 1: ink low in the line only; 2: ink higher up.
-  auto column = [&](int x) {
+  // The rows of a column that hold ink, from the highest to the lowest; an
+  // empty range where none does.
+  auto inkRows = [&](int x) {
     QColor under = image.pixelColor(x, top);
     if (Distance(under, base) > 100 && Distance(under, highlight) > 100) under = base;  // the cursor
-    int ink = 0;
+    std::pair<int, int> rows{bottom + 1, top - 1};
     for (int y = top; y <= bottom; ++y)
-      if (Distance(image.pixelColor(x, y), under) >= 200) ink = std::max(ink, y < middle ? 2 : 1);
-    return ink;
+      if (Distance(image.pixelColor(x, y), under) >= 200) rows = {std::min(rows.first, y), y};
+    return rows;
   };
   Mark mark;
   int dots = 0, blank = 0;
+  std::pair<int, int> dotRows{bottom + 1, top - 1}, nextRows = dotRows;
+  auto widen = [](std::pair<int, int>& rows, std::pair<int, int> more) {
+    rows = {std::min(rows.first, more.first), std::max(rows.second, more.second)};
+  };
   bool inRun = false;
   for (int i = 0; i <= last - first; ++i) {
     const int x = right ? last - i : first + i;
-    const int ink = column(x);
-    if (dots < 3) {
-      if (ink == 2) return mark;  // other ink before the dots
-      if (ink == 1 && !inRun) ++dots;
-      inRun = ink != 0;
+    const std::pair<int, int> rows = inkRows(x);
+    const bool ink = rows.first <= rows.second;
+    if (dots < 3 || (inRun && ink && mark.next < 0)) {  // the dots, the third one to its end
+      if (ink && rows.first < middle) return mark;      // other ink before the dots
+      if (ink && !inRun) ++dots;
+      if (ink) widen(dotRows, rows);
+      inRun = ink;
       continue;
     }
-    if (inRun && ink == 1) continue;  // the third dot goes on
     inRun = false;
-    mark.found = true;
-    if (ink == 0) {
-      ++blank;
-      continue;
+    if (mark.next < 0) {
+      if (!ink) {
+        ++blank;
+        continue;
+      }
+      mark.blank = blank;
+      mark.next = x;
     }
-    mark.blank = blank;
-    mark.next = x;
-    return mark;
+    if (!ink) break;  // the end of that ink's first run
+    widen(nextRows, rows);
   }
   mark.found = dots == 3;
+  mark.nextLow = mark.next >= 0 && nextRows.first >= dotRows.first - scaled(1) &&
+                 nextRows.second <= dotRows.second + scaled(1);
   return mark;
 }
 
@@ -708,14 +719,16 @@ TEST_F(FocusedField, MarksAndTextStayInsideTheFrameOrFocusRing) {
 // Every field at least 40 pixels wide in sight of seven windows, in its own
 // width and a little wider, focused with a long text at Home (marked on the
 // right), at End (on the left) and eight characters back from End (on
-// both), where the text runs on: each "…" stands against the characters it marks, with at most 4
-// blank pixels between its ink and theirs (8 on a screen of scale 2, where
-// FocusedFieldAtScale2 runs this again). The texts
-// have ink in every character, so the one nearest a mark always shows some.
+// both), where the text runs on: each "…" stands against the characters it
+// marks, with at most 4 blank pixels between its ink and theirs (8 on a
+// screen of scale 2, where FocusedFieldAtScale2 runs this again), and never
+// beside a point or comma that would read as a fourth dot. The texts have
+// ink in every character, so the one nearest a mark always shows some.
 TEST_F(FocusedField, AMarkStandsAgainstTheCharactersItMarks) {
   const char* const windows[] = {"cylinder", "Cone", "triangle3060", "distance3d", "torus1", "frustum1", "hero"};
   const char* const texts[] = {"-1234567890123456789012345678901234567890.25", "1.2345678901234567e+150",
-                               "Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy"};
+                               "Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy|Wgjpqy", "98765.4321",
+                               "3.1.4.1.5.9.2.6.5.3,5,8,9,7,9,3,2,3,8,4,6"};
   int marks = 0;
   for (const char* name : windows) {
     plat::CloseAllWindows();
@@ -750,6 +763,7 @@ TEST_F(FocusedField, AMarkStandsAgainstTheCharactersItMarks) {
               EXPECT_TRUE(mark.found) << (right ? "right" : "left");
               EXPECT_GE(mark.blank, 0) << (right ? "right" : "left");
               EXPECT_LE(mark.blank, bound) << (right ? "right" : "left");
+              EXPECT_FALSE(mark.nextLow) << (right ? "right" : "left") << ": a point beside the \u2026 reads as a fourth dot";
             }
           }
         }

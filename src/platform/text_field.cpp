@@ -453,7 +453,8 @@ class FittingEdit : public QLineEdit {
   // the ink of what lies under it: on the left just before the first
   // character shown, on the right just after the last (and after the cursor
   // where it stands there), so that it never reads as a blank inside the
-  // text; the room the mark keeps lies between it and the field's edge. On
+  // text; the room the mark keeps lies between it and the field's edge. A
+  // point or comma that would stand beside it is hidden with the rest. On
   // the left, the characters between the "…" and where the line edit clips
   // its text are drawn here, whole.
   void PaintRunOnMarks(const Placement& p) {
@@ -492,10 +493,16 @@ class FittingEdit : public QLineEdit {
       painter.setPen(palette().color(group, over ? QPalette::HighlightedText : QPalette::Text));
       painter.drawText(QPointF(left, baseline), kEllipsis);
     };
+    // An editable field draws its cursor where there is no selection.
+    const bool drawsCursor = !isReadOnly() && !hasSelectedText();
+    // A point or comma beside a "…" would read as a fourth dot: the mark
+    // hides it too, but where the cursor stands between them.
+    auto dotLike = [&](int i) { return t[i] == QChar('.') || t[i] == QChar(','); };
     if (p.runOn.left) {
       const qreal room = area.left() + 1 + dots + 1;
       int shown = at(room);
       if (x(shown) < room) ++shown;
+      if (shown + 1 < n && dotLike(shown) && !(drawsCursor && cursorPosition() == shown)) ++shown;
       const qreal start = x(shown);
       cover(at(area.left()), shown, area.left(), start);
       ellipsis(start - dots);
@@ -519,13 +526,14 @@ class FittingEdit : public QLineEdit {
     }
     if (p.runOn.right) {
       const qreal clip = p.clip.right() + 1;
-      const int cut = at(clip);
+      int cut = at(clip);
+      if (cut >= 2 && dotLike(cut - 1) && !(drawsCursor && cursorPosition() == cut)) --cut;
       cover(cut, at(area.right() + 0.99) + 1, std::floor(std::min(x(cut), clip)), area.right() + 1);
       // A cursor standing before the first covered character keeps its
       // place; the "…" stands aside by the cursor's width, also while the
       // cursor blinks off or the window is in the background, so that the
-      // mark does not move. A read-only field draws no cursor.
-      const bool cursorBeside = !isReadOnly() && !hasSelectedText() && cursorPosition() == cut;
+      // mark does not move.
+      const bool cursorBeside = drawsCursor && cursorPosition() == cut;
       int cursorWidth = 0;
       if (cursorBeside) {
         QStyleOptionFrame option;
