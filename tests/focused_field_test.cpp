@@ -116,8 +116,8 @@ Mark MarkAt(QLineEdit* edit, bool right) {
     const int x = right ? last - i : first + i;
     const std::pair<int, int> rows = inkRows(x);
     const bool ink = rows.first <= rows.second;
-    if (dots < 3 || (inRun && ink && mark.next < 0)) {  // the dots, the third one to its end
-      if (ink && rows.first < middle) return mark;      // other ink before the dots
+    if (dots < 3 || (inRun && ink)) {  // the dots, the third one to its end
+      if (ink && rows.first < middle) return mark;  // other ink before the dots
       if (ink && !inRun) ++dots;
       if (ink) widen(dotRows, rows);
       inRun = ink;
