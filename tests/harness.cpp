@@ -14,6 +14,8 @@
 #include <QProcessEnvironment>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "platform/application.h"
@@ -185,6 +187,73 @@ void PictureWithPanelPages(plat::Window& window, const std::string& stem, const 
     SavePicture(window, name);
     check(name);
   }
+}
+
+namespace {
+
+// A number as its digits: no leading or trailing zeros, how many of them
+// stand before the point ("0.0120" is "12" with -1), and the place of the
+// last digit written, trailing zeros included ("0.0120" -4, "1.5e+07" 6).
+struct WrittenDigits {
+  bool negative = false;
+  std::string digits;
+  int point = 0;
+  int last = 0;
+};
+
+WrittenDigits ReadDigits(const std::string& number) {
+  WrittenDigits read;
+  const size_t e = number.find_first_of("eE");
+  const std::string mantissa = number.substr(0, e);
+  const int exponent = e == std::string::npos ? 0 : std::atoi(number.c_str() + e + 1);
+  read.negative = !mantissa.empty() && mantissa[0] == '-';
+  std::string all;
+  int before = 0;
+  bool point = false;
+  for (const char c : mantissa) {
+    if (c == '.') point = true;
+    if (c < '0' || c > '9') continue;
+    all += c;
+    if (!point) ++before;
+  }
+  read.last = exponent + before - static_cast<int>(all.size());
+  const size_t first = all.find_first_not_of('0');
+  if (first == std::string::npos) return read;
+  read.digits = all.substr(first);
+  read.point = exponent + before - static_cast<int>(first);
+  read.digits.erase(read.digits.find_last_not_of('0') + 1);
+  return read;
+}
+
+}  // namespace
+
+bool RoundsFromOwnDigits(const std::string& shown, double exact) {
+  char buffer[64];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, exact, std::chars_format::scientific).ptr;
+  WrittenDigits own = ReadDigits(std::string(buffer, end));
+  const WrittenDigits seen = ReadDigits(shown);
+  // The own digits kept down to the place of the last digit shown.
+  const int keep = own.point - seen.last;
+  if (keep < static_cast<int>(own.digits.size())) {
+    const bool up = keep >= 0 && own.digits[static_cast<size_t>(keep)] >= '5';
+    own.digits.resize(static_cast<size_t>(std::max(keep, 0)));
+    for (int i = static_cast<int>(own.digits.size()) - 1; up; --i) {
+      if (i < 0) {
+        own.digits.insert(own.digits.begin(), '1');
+        ++own.point;
+        break;
+      }
+      if (own.digits[static_cast<size_t>(i)] == '9') {
+        own.digits[static_cast<size_t>(i)] = '0';
+        continue;
+      }
+      ++own.digits[static_cast<size_t>(i)];
+      break;
+    }
+    own.digits.erase(own.digits.find_last_not_of('0') + 1);
+  }
+  if (own.digits.empty() || seen.digits.empty()) return own.digits == seen.digits;
+  return own.negative == seen.negative && own.digits == seen.digits && own.point == seen.point;
 }
 
 void ProcessEvents() {

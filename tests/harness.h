@@ -109,6 +109,14 @@ struct ChildRun {
 };
 ChildRun RunTestsApart(const std::string& filter, const std::vector<std::pair<std::string, std::string>>& environment);
 
+// Whether `shown`, a number a box shows rounded (plain or in exponent form,
+// a point as its decimal point), is the number `exact` rounded as at school:
+// the exact number's own digits, the shortest that read back as its double,
+// rounded at the place of the last digit `shown` writes, a half away from
+// zero ("1234.5" as "1235", "-2.5" as "-3"), with no digit those lack
+// ("98765432123456780" for 9.876543212345678e+16, never "...784").
+bool RoundsFromOwnDigits(const std::string& shown, double exact);
+
 // Lets Qt deliver what is pending (deferred deletes included).
 void ProcessEvents();
 

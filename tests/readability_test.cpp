@@ -218,6 +218,65 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
   EXPECT_TRUE(cut.text.startsWith(QStringLiteral("777")));
 }
 
+// A number is rounded from its own digits, the shortest that read back as
+// its double (as its tooltip and the editor show them): never a digit they
+// lack, where the binary value of the double has more, and a half away from
+// zero, as at school, at every width that drops digits, in fields and in
+// list cells alike.
+TEST(FittingText, NumbersRoundFromTheirOwnDigitsAHalfAwayFromZero) {
+  const QFont font = QApplication::font();
+  struct Case {
+    const char* text;
+    const char* room;  // the box is as wide as this text
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"2286.2368333333334 square yards", "2286.2368333333333794", "2286.2368333333334"},
+      {"6.0221407600000004e+150 units", "6.02214076000000037e+150", "6.0221407600000004e+150"},
+      {"4.2562517970979324e+20 square feet", "4.25625179709793239e+20", "4.2562517970979324e+20"},
+      {"1.0161801165571314e+15 cubic feet", "1016180116557131.375", "1016180116557131.4"},
+      {"9.876543212345678e+16", "98765432123456784", "98765432123456780"},
+      {"1234.5", "1234", "1235"},
+      {"12.25", "12.2", "12.3"},
+      {"0.125", "0.12", "0.13"},
+      {"0.625", "0.62", "0.63"},
+      {"2.675", "2.67", "2.68"},
+      {"-2.5", "-2", "-3"},
+      {"99.95", "99.9", "100"},
+      {"0,125", "0,12", "0,13"},
+  };
+  for (const RuleCase& rule : kRoundingRules) {
+    SCOPED_TRACE(rule.name);
+    for (const Case& c : cases) {
+      const plat::FittedText shown = plat::FitText(QString::fromUtf8(c.text),
+                                                   WidthOf(QString::fromUtf8(c.room), font, rule.smaller), font, rule.rule);
+      EXPECT_EQ(shown.text.toStdString(), c.shown) << c.text << " in the room of " << c.room;
+    }
+  }
+
+  // At every width, whatever the form, the number shown is its own digits
+  // rounded at the last place it shows.
+  for (const RuleCase& rule : kRoundingRules)
+    for (const char* text :
+         {"2286.2368333333334 square yards", "6.0221407600000004e+150 units", "4.2562517970979324e+20 square feet",
+          "1.0161801165571314e+15 cubic feet", "9.876543212345678e+16", "123456789.123456789", "0.30000000000000004",
+          "1234.5", "12.25", "0.125", "0.625", "2.675", "-2.5", "99.95", "-0.000012345", "9.995e-07", "0,125", "-12,25"}) {
+      const QString exact = QString::fromUtf8(text);
+      const double value = plat::Val(text);
+      int rounded = 0;
+      for (int width = 1; width <= WidthOf(exact, font, false); ++width) {
+        const plat::FittedText fitted = plat::FitText(exact, width, font, rule.rule);
+        if (fitted.exact || fitted.text == QStringLiteral("\u2026")) continue;
+        QString number = fitted.text.left(fitted.text.indexOf(' ') < 0 ? fitted.text.size() : fitted.text.indexOf(' '));
+        number.replace(',', '.');
+        ++rounded;
+        EXPECT_TRUE(RoundsFromOwnDigits(number.toStdString(), value))
+            << rule.name << ": " << text << " in " << width << " px shows " << fitted.text.toStdString();
+      }
+      EXPECT_GT(rounded, 0) << text;
+    }
+}
+
 // A number typed with a decimal comma is never rounded into "3,142", which
 // reads as thousands where the user's locale writes a decimal point: at
 // every width its shown form reads with a decimal comma there. Where the

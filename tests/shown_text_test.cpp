@@ -2,8 +2,9 @@
 // (seventeen-digit values, values near 1e-7 and 1e+24, long typed inputs):
 // once the focus has moved elsewhere, every field that is not empty shows
 // its exact text, or a number that agrees with it to the digits shown (in
-// exponent form below 1e-5, never one digit far right of the point), its
-// unit word (whole, or its start and "…": "96 squ…") only beside the number
+// exponent form below 1e-5, never one digit far right of the point), its own
+// digits rounded a half away from zero with no digit they lack, its unit
+// word (whole, or its start and "…": "96 squ…") only beside the number
 // written whole, else the number alone; or a text that ends in "…"; and no
 // glyph is cut at the field's right edge. The Export Data lists likewise.
 #include <QApplication>
@@ -98,6 +99,9 @@ std::string NumberProblem(const std::string& number, const std::string& exact) {
   const double difference = std::fabs(plat::Val(number) - value);
   if (difference > 0.5 * lastDigit * (1 + 1e-9) + 4 * std::numeric_limits<double>::epsilon() * magnitude)
     return "does not agree with the exact number";
+  // Rounded from the number's own digits, as its tooltip shows them: a half
+  // away from zero, and no digit that text lacks.
+  if (!RoundsFromOwnDigits(number, value)) return "is not its own digits rounded as at school";
   return {};
 }
 
@@ -314,6 +318,23 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
       {"0.000001", "0.000001234567891234", false},
       {"0.0000", "0.0000123456789", false},
       {"123456789012345680", "1.2345678901234568e+17", false},  // more than 17 whole digits
+      // Rounded from the number's own digits, the shortest that read back as
+      // its double: never a digit they lack, a half away from zero.
+      {"2286.2368333333334", "2286.2368333333334 square yards", true},
+      {"2286.2368333333333794", "2286.2368333333334 square yards", false},
+      {"6.0221407600000004e+150", "6.0221407600000004e+150 units", true},
+      {"6.02214076000000037e+150", "6.0221407600000004e+150 units", false},
+      {"98765432123456780", "9.876543212345678e+16", true},
+      {"98765432123456784", "9.876543212345678e+16", false},
+      {"1235", "1234.5", true},
+      {"1234", "1234.5", false},
+      {"0.13", "0.125", true},
+      {"0.12", "0.125", false},
+      {"2.68", "2.675", true},
+      {"2.67", "2.675", false},
+      {"-3", "-2.5", true},
+      {"-2", "-2.5", false},
+      {"100", "99.95", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ShownProblem(c.shown, c.exact).empty(), c.readsRight) << "\"" << c.shown << "\" for " << c.exact;

@@ -74,6 +74,52 @@ const Faces& FacesFor(const QFont& font) {
 // it is not measured whole.
 int LongestMeasured(int width) { return 2 * std::max(width, 0) + 8; }
 
+// A number's own digits: the shortest that read back as its double, as Str
+// writes them (1234.5 is "12345" with four before the point, 0.00123 is
+// "123" with -2), never the longer digits of the double's binary value.
+struct Digits {
+  bool negative = false;
+  std::string digits;  // no leading or trailing zeros; empty for 0
+  int point = 0;       // how many of them stand before the point
+};
+
+Digits OwnDigits(double value) {
+  Digits own;
+  if (value == 0) return own;
+  own.negative = std::signbit(value);
+  char buffer[64];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  const char* e = std::find(static_cast<const char*>(buffer), end, 'e');
+  for (const char* c = buffer; c != e; ++c)
+    if (*c >= '0' && *c <= '9') own.digits += *c;
+  while (own.digits.size() > 1 && own.digits.back() == '0') own.digits.pop_back();
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+  own.point = exponent + 1;
+  return own;
+}
+
+// The digits cut to the first `keep` of them, rounded as at school: a half
+// or more of the last kept digit rounds away from zero ("12345" to four is
+// "1235", "995" to two is "1" with one more before the point); nothing kept
+// of less than a half is 0.
+Digits KeepDigits(Digits own, int keep) {
+  if (keep >= static_cast<int>(own.digits.size())) return own;
+  const bool up = keep >= 0 && own.digits[static_cast<size_t>(keep)] >= '5';
+  own.digits.resize(static_cast<size_t>(std::max(keep, 0)));
+  if (up) {
+    while (!own.digits.empty() && own.digits.back() == '9') own.digits.pop_back();
+    if (own.digits.empty()) {
+      own.digits = "1";
+      ++own.point;
+    } else {
+      ++own.digits.back();
+    }
+  }
+  while (!own.digits.empty() && own.digits.back() == '0') own.digits.pop_back();
+  return own;
+}
+
 // A rounded number: its text, the significant digits it shows and the
 // double it reads as.
 struct Rounding {
@@ -83,26 +129,40 @@ struct Rounding {
   bool empty() const { return text.empty(); }
 };
 
-// The number written with `decimals` digits after the point (after the first
-// digit in exponent form), correctly rounded from the double, '.' whatever
-// the locale, and trailing zeros after the point dropped. Those zeros still
-// count as shown digits: "0.30000" shows five even when written "0.3".
-Rounding Rounded(double value, bool exponent, int decimals) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    exponent ? std::chars_format::scientific : std::chars_format::fixed, decimals);
-  std::string text(buffer, result.ptr);
-  const size_t end = exponent ? text.find('e') : text.size();
-  std::string mantissa = text.substr(0, end);
+// The number's own digits rounded to `decimals` digits after the point
+// (after the first digit in exponent form), '.' whatever the locale,
+// trailing zeros after the point dropped. Those zeros still count as shown
+// digits: "0.30000" shows five even when written "0.3". Room for more
+// decimals than the number has shows the digits it has, no more; in plain
+// form they stand with zeros up to the point ("98765432123456780").
+Rounding Rounded(const Digits& own, bool exponent, int decimals) {
+  const int keep = (exponent ? 1 : own.point) + decimals;
+  const Digits kept = KeepDigits(own, keep);
+  const std::string& d = kept.digits;
+  const int n = static_cast<int>(d.size());
   Rounding rounded;
-  if (const size_t first = mantissa.find_first_of("123456789"); first != std::string::npos)
-    rounded.digits = static_cast<int>(std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first),
-                                                    mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
-  if (mantissa.find('.') != std::string::npos) {
-    while (mantissa.back() == '0') mantissa.pop_back();
-    if (mantissa.back() == '.') mantissa.pop_back();
+  if (d.empty()) {
+    rounded.text = exponent ? "0e+00" : "0";
+    return rounded;
   }
-  rounded.text = mantissa + text.substr(end);
+  // Digits dropped: every place down to the last one kept counts, so that a
+  // carry ("0.0996" to "0.10") counts as the kept place shows it.
+  rounded.digits = keep < static_cast<int>(own.digits.size()) ? (exponent ? 1 : kept.point) + decimals : n;
+  std::string text = own.negative ? "-" : "";
+  if (exponent) {
+    text += d[0];
+    if (n > 1) text += "." + d.substr(1);
+    const int power = kept.point - 1;
+    const std::string figures = std::to_string(std::abs(power));
+    text += std::string(power < 0 ? "e-" : "e+") + (figures.size() < 2 ? "0" : "") + figures;
+  } else if (kept.point <= 0) {
+    text += "0." + std::string(static_cast<size_t>(-kept.point), '0') + d;
+  } else if (kept.point >= n) {
+    text += d + std::string(static_cast<size_t>(kept.point - n), '0');
+  } else {
+    text += d.substr(0, static_cast<size_t>(kept.point)) + "." + d.substr(static_cast<size_t>(kept.point));
+  }
+  rounded.text = std::move(text);
   rounded.value = Val(rounded.text);
   return rounded;
 }
@@ -137,14 +197,15 @@ int NumberLength(const QString& text) {
   return n;
 }
 
-// The most digits of `value`, plain or in exponent form, that fit `width` in
-// `face`, starting from `decimals` digits after the point: first by the kept advances, then by
-// one measurement of the candidate; a handful of tries at most.
-Rounding Fit(double value, bool exponent, int decimals, qreal width, const Face& face) {
-  decimals = std::clamp(decimals, 0, 17);
+// The most of the number's own digits, plain or in exponent form, that fit
+// `width` in `face`, starting from `decimals` digits after the point (or
+// from all its digits, where that is fewer): first by the kept advances,
+// then by one measurement of the candidate; a handful of tries at most.
+Rounding Fit(const Digits& own, bool exponent, int decimals, qreal width, const Face& face) {
+  const int all = std::max(0, static_cast<int>(own.digits.size()) - (exponent ? 1 : own.point));
   int measured = 0;
-  for (; decimals >= 0; --decimals) {
-    Rounding candidate = Rounded(value, exponent, decimals);
+  for (decimals = std::clamp(decimals, 0, all); decimals >= 0; --decimals) {
+    Rounding candidate = Rounded(own, exponent, decimals);
     if (face.NumberWidth(candidate.text) > width) continue;
     if (face.Width(QString::fromStdString(candidate.text)) <= width) return candidate;
     if (++measured == 3) break;
@@ -158,50 +219,37 @@ Rounding Fit(double value, bool exponent, int decimals, qreal width, const Face&
 constexpr double kSmallestPlain = 1e-5;
 
 // The number rounded to the digits that fit `width` in `face`, or nothing
-// when not even its first digit and exponent fit. From 1e-5 up, plain digits
-// while they show two significant digits or the whole number (and while the
-// whole-number digits fit, at most 17 of them); else plain or exponent form,
-// whichever comes closer to the number, plain on a tie. A plain "0.0000"
-// never stands for a number that is not 0. How the number was typed plays no
-// part: only its value does.
+// when not even its first digit and exponent fit. It is rounded from its own
+// digits, the shortest that read back as it (those Str, the tooltip and the
+// editor show), a half away from zero, and never shows a digit they lack.
+// From 1e-5 up, plain digits while they show two significant digits or the
+// whole number (and while the whole-number digits fit, at most 17 of them);
+// else plain or exponent form, whichever comes closer to the number, plain
+// on a tie. A plain "0.0000" never stands for a number that is not 0. How
+// the number was typed plays no part: only its value does.
 Rounding RoundedToFit(double value, qreal width, const Face& face) {
   const qreal digit = std::max<qreal>(face.Digit(), 1);
-  const std::string sign = std::signbit(value) ? "-" : "";
+  const Digits own = OwnDigits(value);
+  const std::string sign = own.negative ? "-" : "";
   Rounding plain;
-  const std::string whole = Rounded(std::trunc(std::fabs(value)), false, 0).text;
-  if (whole.size() <= 17 && (value == 0 || std::fabs(value) >= kSmallestPlain)) {
-    const qreal wholeWidth = face.NumberWidth(sign + whole) + face.NumberWidth(".");
-    plain = Fit(value, false, static_cast<int>(std::floor((width - wholeWidth) / digit)), width, face);
+  if (own.point <= 17 && (value == 0 || std::fabs(value) >= kSmallestPlain)) {
+    const int wholeDigits = std::max(own.point, 1);  // "0" before the point of a number below 1
+    const qreal wholeWidth = face.NumberWidth(sign + std::string(static_cast<size_t>(wholeDigits), '0')) +
+                             face.NumberWidth(".");
+    plain = Fit(own, false, static_cast<int>(std::floor((width - wholeWidth) / digit)), width, face);
     if (value == 0) return plain;
     if (plain.digits == 0) plain = {};  // "0.0000" would read as 0
     if (!plain.empty() && (plain.digits >= 2 || plain.value == value)) return plain;
   }
   // Exponent form: the first digit, the point, the digits that fit, the
   // exponent whole.
-  const std::string shortest = Rounded(value, true, 0).text;
-  const std::string exponent = shortest.substr(shortest.find('e'));
+  const std::string first = Rounded(own, true, 0).text;
+  const std::string exponent = first.substr(first.find('e'));
   const qreal fixedWidth = face.NumberWidth(sign + "0." + exponent);
-  const Rounding scientific =
-      Fit(value, true, static_cast<int>(std::floor((width - fixedWidth) / digit)), width, face);
+  const Rounding scientific = Fit(own, true, static_cast<int>(std::floor((width - fixedWidth) / digit)), width, face);
   if (plain.empty()) return scientific;
   if (scientific.empty()) return plain;
   return std::fabs(scientific.value - value) < std::fabs(plain.value - value) ? scientific : plain;
-}
-
-// The number written whole, as `whole` writes it (plain or in exponent
-// form), with the fewest digits after the point that still read back as
-// `value`: the room it leaves goes to the unit word.
-Rounding Fewest(Rounding whole, double value) {
-  const size_t point = whole.text.find('.');
-  if (point == std::string::npos) return whole;
-  const bool exponent = whole.text.find('e') != std::string::npos;
-  const size_t end = exponent ? whole.text.find('e') : whole.text.size();
-  for (int decimals = static_cast<int>(end - point - 1) - 1; decimals >= 0; --decimals) {
-    Rounding fewer = Rounded(value, exponent, decimals);
-    if (fewer.value != value) break;
-    whole = std::move(fewer);
-  }
-  return whole;
 }
 
 // The start of a unit word that fits `width` in `face` with a "…" after it:
@@ -237,13 +285,13 @@ Shortened Shorten(const QString& text, bool tooLong, int width, const Face& face
       return rounded.empty() ? none : Shortened{QString::fromStdString(rounded.text)};
     }
     // The number keeps its digits before the unit word shows: the unit word
-    // stands only beside the number written whole, in a form that reads back
-    // as the very same double. The number so written in `room`, if it fits.
+    // stands only beside the number written whole, all its own digits in
+    // plain or exponent form. The number so written in `room`, if it fits.
     auto whole = [&](qreal room) -> QString {
       if (room <= 0) return {};
       const Rounding rounded = RoundedToFit(value, room, face);
       if (rounded.empty() || rounded.value != value) return {};
-      return QString::fromStdString(Fewest(rounded, value).text);
+      return QString::fromStdString(rounded.text);
     };
     // First the whole unit word beside it.
     if (const QString number = whole(width - face.Width(unit)); !number.isEmpty()) return {number + unit};

@@ -3,14 +3,17 @@
 // fields, list cells and topic rows show it: whole where it fits; else, for
 // a number, rounded to the digits that fit (from 1e-5 up plain while two
 // significant digits show, else plain or exponent form, whichever comes
-// closer); for a number with a unit word after it (" cubic units", or
-// " cubic units." with its full stop), the number keeps its digits first:
-// the unit word shows only beside the number written whole (all its digits,
-// or a shorter form that reads back as the very same double), whole where it
-// fits, else cut after two letters or more with "…" ("96 squ…"); otherwise
-// the number shows alone, rounded as above; any other text is cut with "…".
-// The text itself never changes. Which font it is measured and drawn in, the
-// box's own or one a little smaller, follows the box's FontRule.
+// closer). A number is rounded from its own digits, the shortest that read
+// back as its double (as Str writes them), a half away from zero ("1234.5"
+// to "1235"), and never shows a digit those lack. For a number with a unit
+// word after it (" cubic units", or " cubic units." with its full stop), the
+// number keeps its digits first: the unit word shows only beside the number
+// written whole (all its own digits, in plain or exponent form), whole where
+// it fits, else cut after two letters or more with "…" ("96 squ…");
+// otherwise the number shows alone, rounded as above; any other text is cut
+// with "…". The text itself never changes. Which font it is measured and
+// drawn in, the box's own or one a little smaller, follows the box's
+// FontRule.
 #include <QFont>
 #include <QString>
 
