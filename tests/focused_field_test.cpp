@@ -15,6 +15,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -320,21 +322,6 @@ QPoint FifthBoundary(plat::Window& window, QLineEdit* edit) {
       LineEditTextArea(edit).left() + 2 + QFontMetricsF(edit->font()).horizontalAdvance(edit->text().left(4));
   return edit->mapTo(window.Content(), QPoint(static_cast<int>(std::round(x)) + 1, edit->height() / 2));
 }
-
-// The cursor drawn in every picture, steady, for as long as it lives: a
-// flash time of `flashTime` milliseconds (0: no blinking).
-class CursorFlash {
- public:
-  explicit CursorFlash(int flashTime) : kept_(QApplication::cursorFlashTime()) {
-    QApplication::setCursorFlashTime(flashTime);
-  }
-  ~CursorFlash() { QApplication::setCursorFlashTime(kept_); }
-  CursorFlash(const CursorFlash&) = delete;
-  CursorFlash& operator=(const CursorFlash&) = delete;
-
- private:
-  int kept_;
-};
 
 // The user goes to the topic browser, and `meanwhile` runs there; then the
 // user comes back to `window`. The desktop makes each the one in use.
@@ -765,6 +752,72 @@ TEST_F(FocusedField, AMarkStandsAgainstTheCharactersItMarks) {
               EXPECT_LE(mark.blank, bound) << (right ? "right" : "left");
               EXPECT_FALSE(mark.nextLow) << (right ? "right" : "left") << ": a point beside the \u2026 reads as a fourth dot";
             }
+          }
+        }
+      }
+      edit->resize(size);
+      field.SetText("");
+    }
+  }
+  EXPECT_GE(marks, 300);
+}
+
+// Long texts with points and commas in the inputs of three windows, the
+// cursor left at every position, just after a point at an edge among them:
+// while the window is in the background, and while a menu is open over it,
+// no cursor shows, and no point or comma stands beside a "…" to read as a
+// fourth dot. With the user back in the field, the cursor keeps its place.
+TEST_F(FocusedField, NoPointBesideAMarkWhileTheUserIsElsewhere) {
+  const char* const texts[] = {"1243456.789", "-1234567890123456789.25", "3.1.4.1.5.9.2.6.5.3,5,8,9,7,9,3,2,3,8,4,6"};
+  int marks = 0;
+  for (const char* name : {"torus1", "cylinder", "frustum1"}) {
+    plat::CloseAllWindows();
+    plat::Window& window = ShowCalculatorWindow(name);
+    QMenu* menu = window.findChild<QMenuBar*>()->actions().value(0)->menu();
+    ASSERT_NE(menu, nullptr);
+    for (const auto& control : window.Controls()) {
+      if (control->kind() != plat::Kind::TextField) continue;
+      auto& field = static_cast<plat::TextField&>(*control);
+      QLineEdit* edit = field.edit();
+      if (field.ReadOnly() || !edit->isVisible() || edit->visibleRegion().isEmpty() || edit->width() < 40) continue;
+      const QSize size = edit->size();
+      // The torus's R as the user saw it, and a field narrow enough for the
+      // shortest text to run on.
+      for (const int width : {size.width(), 64}) {
+        edit->resize(width, size.height());
+        for (const char* text : texts) {
+          field.SetText(text);
+          for (int at = 0; at <= static_cast<int>(edit->text().size()); ++at) {
+            window.activateWindow();
+            edit->setFocus(Qt::MouseFocusReason);
+            edit->setCursorPosition(at);
+            edit->repaint();
+            const plat::RunOn runOn = field.RunsOn();
+            if (!runOn.left && !runOn.right) continue;
+            const std::string where = std::string(name) + "." + field.Name() + " in " + std::to_string(width) +
+                                      " px, " + text + ", the cursor at " + std::to_string(at);
+            auto check = [&](const char* elsewhere) {
+              edit->repaint();
+              for (const bool right : {false, true}) {
+                if (!(right ? runOn.right : runOn.left)) continue;
+                ++marks;
+                const Mark mark = MarkAt(edit, right);
+                EXPECT_TRUE(mark.found) << where << ", " << elsewhere;
+                EXPECT_FALSE(mark.nextLow) << where << ", " << elsewhere << ": a point beside the "
+                                           << (right ? "right" : "left") << " \u2026 reads as a fourth dot";
+              }
+            };
+            menu->popup(window.mapToGlobal(QPoint(0, 0)));
+            ProcessEvents();
+            ASSERT_EQ(QApplication::activePopupWidget(), menu);
+            check("a menu open");
+            menu->close();
+            ProcessEvents();
+            win::Mainscreen().activateWindow();
+            ProcessEvents();
+            ASSERT_FALSE(window.isActiveWindow());
+            check("the window in the background");
+            EXPECT_EQ(edit->cursorPosition(), at) << where;
           }
         }
       }

@@ -227,6 +227,11 @@ WrittenDigits ReadDigits(const std::string& number) {
 
 }  // namespace
 
+CursorFlash::CursorFlash(int flashTime) : kept_(QApplication::cursorFlashTime()) {
+  QApplication::setCursorFlashTime(flashTime);
+}
+CursorFlash::~CursorFlash() { QApplication::setCursorFlashTime(kept_); }
+
 bool RoundsFromOwnDigits(const std::string& shown, double exact) {
   char buffer[64];
   char* end = std::to_chars(buffer, buffer + sizeof buffer, exact, std::chars_format::scientific).ptr;

@@ -133,6 +133,19 @@ class ScopedLocale {
   QLocale* kept_;
 };
 
+// The cursor drawn in every picture, steady, for as long as it lives: a
+// flash time of `flashTime` milliseconds (0: no blinking).
+class CursorFlash {
+ public:
+  explicit CursorFlash(int flashTime);
+  ~CursorFlash();
+  CursorFlash(const CursorFlash&) = delete;
+  CursorFlash& operator=(const CursorFlash&) = delete;
+
+ private:
+  int kept_;
+};
+
 // The pi check box a calculation uses: none (the stored pi), "Use 3.14"
 // (CheckBox1) or "Use 22/7" (checkbox2).
 enum class PiBox { None, Use314, Use227 };

@@ -1,8 +1,9 @@
 // Where the keyboard goes when a menu of the menu bar closes: Escape in a
 // menu opened with the mouse gives the keyboard straight back to the control
 // that had it, as the user left it, so the next key acts there and never on
-// the menu bar; Alt alone leaves it there too. Keys inside an open menu work
-// as ever.
+// the menu bar; Alt alone leaves it there too. A field under an open menu
+// keeps its view, and shows the very same pixels after Escape. Keys inside an
+// open menu work as ever.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QtTest/QTest>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "browser/mainscreen.h"
 #include "tests/harness.h"
@@ -119,6 +121,62 @@ TEST_F(MenuEscape, GivesTheKeyboardBackToTheFieldAsTheUserLeftIt) {
     }
   }
   EXPECT_EQ(menus, 3);
+}
+
+// The radius holds a long number, its cursor a few characters back from the
+// end, left there by Left or by a click near the end, so that its text runs
+// on beyond both edges. Each menu of the bar opened with the mouse keeps the
+// field's view, marks and cursor as when its window is in the background;
+// after Escape the field shows the very same pixels as before the menu
+// opened, and a 7 typed lands at the cursor.
+TEST_F(MenuEscape, AFieldKeepsItsViewUnderAnOpenMenu) {
+  const CursorFlash steady(0);  // the cursor in every picture
+  plat::TextField& radius = window->Field("cylradius");
+  QLineEdit* edit = radius.edit();
+  const QString text = QStringLiteral("-1234567890123456789.25");
+  const int n = static_cast<int>(text.size());
+  struct Way {
+    std::string name;
+    std::function<void()> leave;  // how the user left the cursor
+  };
+  std::vector<Way> ways;
+  for (const int back : {1, 3, 4, 8})
+    ways.push_back({std::to_string(back) + " back by Left", [&, back] {
+                      PressKey(*window, Qt::Key_End);
+                      for (int i = 0; i < back; ++i) PressKey(*window, Qt::Key_Left);
+                    }});
+  for (const int fromRight : {8, 14, 22, 34})
+    ways.push_back({"a click " + std::to_string(fromRight) + " px from the right edge", [&, fromRight] {
+                      PressKey(*window, Qt::Key_End);
+                      ClickAt(*window, QPoint(radius.Left() + radius.Width() - fromRight,
+                                              radius.Top() + radius.Height() / 2));
+                    }});
+  for (QAction* title : bar->actions()) {
+    if (!title->menu() || !title->isVisible()) continue;
+    for (const Way& way : ways) {
+      SCOPED_TRACE(title->text().toStdString() + ", " + way.name);
+      radius.SetText(text.toStdString());
+      edit->setFocus(Qt::MouseFocusReason);
+      way.leave();
+      ASSERT_TRUE(radius.RunsOn().left);
+      ASSERT_LT(edit->cursorPosition(), n);
+      edit->repaint();
+      const int cursor = edit->cursorPosition();
+      const QImage before = edit->grab().toImage();
+
+      ASSERT_NE(OpenWithTheMouse(*window, title), nullptr);
+      EXPECT_EQ(edit->cursorPosition(), cursor);
+      EXPECT_TRUE(radius.RunsOn().left);
+      TypeOnTheDesktop(*window, Qt::Key_Escape);
+      ASSERT_EQ(QApplication::focusWidget(), edit);
+      EXPECT_EQ(edit->cursorPosition(), cursor);
+      edit->repaint();
+      EXPECT_TRUE(edit->grab().toImage() == before) << "the field does not show what it showed";
+
+      TypeOnTheDesktop(*window, Qt::Key_7);
+      EXPECT_EQ(radius.Text(), (text.left(cursor) + '7' + text.mid(cursor)).toStdString());
+    }
+  }
 }
 
 // Keys in an open menu work as before: Right opens the next menu of the

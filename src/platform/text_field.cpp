@@ -1,6 +1,7 @@
 // The text field: a line edit that shows a text too wide for it rounded or
 // cut while the user is not in it, and marks where it runs on while the user
 // is.
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -50,9 +51,11 @@ namespace {
 // change they make.
 //
 // When its window stops being the one in use (another window, a message box
-// from Calculate), the field that has the focus goes on showing what it
-// showed, only its cursor hidden, and when the window comes back it is as the
-// user left it: cursor, selection, picture, the form after Tab. A text the
+// from Calculate), or a menu opens over it, the field that has the focus goes
+// on showing what it showed, its view and marks kept, only its cursor hidden
+// (and a point beside a "…" hidden with the mark, see PaintRunOnMarks), and
+// when the window comes back, or the menu closes with nothing chosen, it is
+// as the user left it: cursor, selection, picture, the form after Tab. A text the
 // program wrote meanwhile comes back selected, read from its start. Another
 // control of that window pressed meanwhile takes the focus from it; it then
 // rests, from its first character.
@@ -212,22 +215,20 @@ class FittingEdit : public QLineEdit {
   }
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
-    // The window no longer the one in use (another window, a message box):
-    // the field goes on showing what it showed, its cursor, selection and
-    // marks kept, and only the cursor hidden, until it has the focus back.
-    if (event->reason() == Qt::ActiveWindowFocusReason) {
+    // The window no longer the one in use (another window, a message box),
+    // or a menu open over it: the field goes on showing what it showed, its
+    // cursor, selection, view and marks kept, and only the cursor hidden,
+    // until it has the focus back. A menu acts on the selection so kept.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
       away_ = true;
       update();
       return;
     }
-    Keep({});
     // Back at its first character, so that a click finds the characters
-    // where they were drawn; a menu keeps the selection it acts on, and the
-    // form the field showed it in.
-    if (event->reason() != Qt::PopupFocusReason) {
-      setCursorPosition(0);
-      EndRestForm();
-    }
+    // where they were drawn.
+    Keep({});
+    setCursorPosition(0);
+    EndRestForm();
     update();
   }
   void resizeEvent(QResizeEvent* event) override {
@@ -246,6 +247,11 @@ class FittingEdit : public QLineEdit {
   QPalette::ColorGroup Group() const {
     return !isEnabled() ? QPalette::Disabled : (isActiveWindow() ? QPalette::Active : QPalette::Inactive);
   }
+
+  // Whether the user is in the field now: it has the focus, its window is
+  // the one in use, and no menu is open over it. Only then does its cursor
+  // show.
+  bool Attended() const { return hasFocus() && isActiveWindow() && !QApplication::activePopupWidget(); }
 
   // Whether the field shows its text as the user works in it: it has the
   // focus, or had it when its window stopped being the one in use, and will
@@ -454,7 +460,8 @@ class FittingEdit : public QLineEdit {
   // character shown, on the right just after the last (and after the cursor
   // where it stands there), so that it never reads as a blank inside the
   // text; the room the mark keeps lies between it and the field's edge. A
-  // point or comma that would stand beside it is hidden with the rest. On
+  // point or comma that would stand beside it is hidden with the rest, but
+  // where the cursor shows between them. On
   // the left, the characters between the "…" and where the line edit clips
   // its text are drawn here, whole.
   void PaintRunOnMarks(const Placement& p) {
@@ -493,16 +500,20 @@ class FittingEdit : public QLineEdit {
       painter.setPen(palette().color(group, over ? QPalette::HighlightedText : QPalette::Text));
       painter.drawText(QPointF(left, baseline), kEllipsis);
     };
-    // An editable field draws its cursor where there is no selection.
+    // An editable field draws its cursor where there is no selection, while
+    // the user is in it (blinking on or off).
     const bool drawsCursor = !isReadOnly() && !hasSelectedText();
+    const bool cursorShows = drawsCursor && Attended();
     // A point or comma beside a "…" would read as a fourth dot: the mark
-    // hides it too, but where the cursor stands between them.
+    // hides it too, but where the cursor shows between them. In a window in
+    // the background or under an open menu no cursor shows, and the point
+    // is hidden; the cursor keeps its place for when the user is back.
     auto dotLike = [&](int i) { return t[i] == QChar('.') || t[i] == QChar(','); };
     if (p.runOn.left) {
       const qreal room = area.left() + 1 + dots + 1;
       int shown = at(room);
       if (x(shown) < room) ++shown;
-      if (shown + 1 < n && dotLike(shown) && !(drawsCursor && cursorPosition() == shown)) ++shown;
+      if (shown + 1 < n && dotLike(shown) && !(cursorShows && cursorPosition() == shown)) ++shown;
       const qreal start = x(shown);
       cover(at(area.left()), shown, area.left(), start);
       ellipsis(start - dots);
@@ -527,7 +538,7 @@ class FittingEdit : public QLineEdit {
     if (p.runOn.right) {
       const qreal clip = p.clip.right() + 1;
       int cut = at(clip);
-      if (cut >= 2 && dotLike(cut - 1) && !(drawsCursor && cursorPosition() == cut)) --cut;
+      if (cut >= 2 && dotLike(cut - 1) && !(cursorShows && cursorPosition() == cut)) --cut;
       cover(cut, at(area.right() + 0.99) + 1, std::floor(std::min(x(cut), clip)), area.right() + 1);
       // A cursor standing before the first covered character keeps its
       // place; the "…" stands aside by the cursor's width, also while the
@@ -544,7 +555,7 @@ class FittingEdit : public QLineEdit {
       // That cursor is drawn again over the cover, where the line edit draws
       // it, and steady: it shows in every phase of its blinking, and no
       // column of that character does in any.
-      if (hasFocus() && cursorBeside) {
+      if (cursorShows && cursorBeside) {
         painter.setPen(palette().color(group, QPalette::Text));
         layout_.drawCursor(&painter, QPointF(p.origin, cursorRect().top()), cut, cursorWidth);
       }
