@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolTip>
 #include <iostream>
 #include <string>
@@ -167,6 +169,60 @@ TEST_F(ExportPlacement, OutlivesTheWindowThatExported) {
   EXPECT_EQ(data->EditField4().Text(), area);
   EXPECT_FALSE(volume.empty());
   EXPECT_FALSE(area.empty());
+}
+
+// While the program is in use Export Data is kept in front of the browser
+// and of every calculator, whichever is activated or opened, without taking
+// the keyboard; a message box waiting for an answer is kept in front with it,
+// and, newer, stands in front of it. (That it goes behind another program's
+// windows is for a desktop to show: here the program is always in use.)
+TEST_F(ExportPlacement, StaysInFrontWhileTheProgramIsInUse) {
+  QWidget* focus = cone->Field("coneradius").widget();
+  focus->setFocus();
+  Export();
+  ProcessEvents();
+  ASSERT_NE(Data(), nullptr);
+  EXPECT_TRUE(plat::StaysInFront(*Data()));
+  EXPECT_EQ(QApplication::activeWindow(), cone);
+  EXPECT_EQ(QApplication::focusWidget(), focus);
+  for (plat::Window* window : {static_cast<plat::Window*>(&win::Mainscreen()), static_cast<plat::Window*>(cone)}) {
+    window->activateWindow();
+    ProcessEvents();
+    EXPECT_TRUE(plat::StaysInFront(*Data())) << window->ClassName();
+    EXPECT_EQ(QApplication::activeWindow(), window);
+  }
+  plat::Window& solver = win::trianglesolve();
+  solver.Show();
+  ProcessEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &solver);
+  EXPECT_TRUE(plat::StaysInFront(*Data()));
+  EXPECT_FALSE(plat::StaysInFront(solver));
+  EXPECT_FALSE(plat::StaysInFront(*cone));
+
+  // The cone's "Not enough information", shown for real.
+  cone->activateWindow();
+  ProcessEvents();
+  cone->Field("coneradius").SetText("");
+  cone->Field("coneheight").SetText("");
+  const plat::MsgBoxHook recorder = plat::SetMsgBoxHook(nullptr);
+  bool boxInFront = false, dataInFront = false;
+  QString text;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      if (auto* message = qobject_cast<QMessageBox*>(box)) text = message->text();
+      boxInFront = plat::StaysInFront(*box);
+      dataInFront = plat::StaysInFront(*Data());
+      box->close();
+    }
+  });
+  ClickCalculate(*cone);
+  plat::SetMsgBoxHook(recorder);
+  EXPECT_EQ(text.toStdString(), "Not enough information");
+  EXPECT_TRUE(boxInFront);
+  EXPECT_TRUE(dataInFront);
+  cone->activateWindow();
+  ProcessEvents();
+  EXPECT_TRUE(plat::StaysInFront(*Data()));
 }
 
 // ------------------------------------------------------------------ label tooltips

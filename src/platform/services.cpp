@@ -22,6 +22,9 @@ void RealMsgBox(const std::string& text, QWidget* parent) {
   // The text can be selected and copied (a web address that could not be
   // opened, for one).
   box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The box stands in front of Export Data, which stays in front of the
+  // program's other windows.
+  const BoxWaiting waiting(box);
   box.exec();
 }
 }  // namespace

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyleHints>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -100,7 +102,85 @@ void MoveToFront(Window* window) {
   PrepareMenus();
 }
 
+// Message boxes of the program waiting for an answer, the newest last.
+std::vector<QPointer<QWidget>>& WaitingBoxes() {
+  static std::vector<QPointer<QWidget>> boxes;
+  return boxes;
+}
+
+// How long, in milliseconds, the program stays out of use before the
+// floating windows go behind another program's windows.
+constexpr int kOutOfUseSettles = 150;
+
+// Whether the program is the one in use: one of its windows is active.
+bool ProgramInUse() { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
+
+// Has the window system keep a window in front of the program's other
+// windows, or lets it go behind, without showing it again or taking the
+// keyboard. The widget's own flags are set alike: setting them the usual way
+// would hide the window and show it again.
+void KeepInFront(QWidget& window, bool inFront) {
+  Qt::WindowFlags flags = window.windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, inFront);
+  QWindow* handle = window.windowHandle();
+  if (flags == window.windowFlags() && (!handle || handle->flags() == flags)) return;
+  window.overrideWindowFlags(flags);
+  if (handle) handle->setFlags(flags);
+}
+
+// Follows the program's state from the first floating window shown on: the
+// program coming into use or going out of it, and each window it activates.
+// Going from one of its windows to another, the program is out of use for a
+// moment on some desktops: the floating windows let go of the front only
+// once it has stayed out of use a little while, so they do not flicker.
+void WatchForFront() {
+  static QTimer* settle = nullptr;
+  if (settle) return;
+  settle = new QTimer(qApp);
+  settle->setSingleShot(true);
+  settle->setInterval(kOutOfUseSettles);
+  QObject::connect(settle, &QTimer::timeout, qApp, [] { KeepFloatingWindowsInFront(); });
+  auto follow = [] {
+    if (ProgramInUse()) {
+      settle->stop();
+      KeepFloatingWindowsInFront();
+    } else {
+      settle->start();
+    }
+  };
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, follow);
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, follow);
+}
+
 }  // namespace
+
+void KeepFloatingWindowsInFront() {
+  const bool inUse = ProgramInUse();
+  bool floating = false;
+  for (Window* window : Stack())
+    if (window->IsFloating()) {
+      KeepInFront(*window, inUse);
+      floating = floating || window->isVisible();
+    }
+  // A waiting box is kept in front with them, and being newer stands in
+  // front of them.
+  for (const QPointer<QWidget>& box : WaitingBoxes())
+    if (box) KeepInFront(*box, inUse && floating);
+}
+
+BoxWaiting::BoxWaiting(QWidget& box) {
+  WaitingBoxes().emplace_back(&box);
+  KeepFloatingWindowsInFront();
+}
+BoxWaiting::~BoxWaiting() {
+  WaitingBoxes().pop_back();
+  KeepFloatingWindowsInFront();
+}
+
+bool StaysInFront(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return (handle ? handle->flags() : window.windowFlags()).testFlag(Qt::WindowStaysOnTopHint);
+}
 
 bool Guarded(const std::string& where, const std::function<bool()>& body) {
   try {
@@ -433,6 +513,8 @@ void Window::Show() {
     QWidget* active = QApplication::activeWindow();
     const bool appearing = !isVisible();
     setAttribute(Qt::WA_ShowWithoutActivating);
+    WatchForFront();
+    KeepInFront(*this, ProgramInUse());
     show();
     raise();
     MoveToFront(this);

@@ -165,6 +165,30 @@ W& Implicit() {
   return *window.release();  // owned by the window system; deleted when closed
 }
 
+// Floating windows stay in front of the browser and of every document window
+// while the program is the one in use, whichever window is clicked or opened,
+// and go behind another program's windows (once the program has stayed out
+// of use for a moment); a message box of the program
+// waiting for an answer stands in front of them. Called whenever that may
+// change: a floating window shown, a window of the program activated, the
+// program coming into use or going out of it, a box opening or closing.
+void KeepFloatingWindowsInFront();
+
+// Whether the window system is asked to keep the window in front of the
+// program's other windows now.
+bool StaysInFront(const QWidget& window);
+
+// While one lives, `box`, a message box of the program, waits for an answer:
+// it is kept in front with the floating windows, and stands in front of
+// them. Made before the box shows.
+class BoxWaiting {
+ public:
+  explicit BoxWaiting(QWidget& box);
+  ~BoxWaiting();
+  BoxWaiting(const BoxWaiting&) = delete;
+  BoxWaiting& operator=(const BoxWaiting&) = delete;
+};
+
 // Closes every open window and deletes it (end of a run, or between tests).
 void CloseAllWindows();
 
