@@ -137,6 +137,22 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"3,0 cubic units.", "3 cubic units.", "3 cubic units."},
       {"12,345,678.25", "1.23e+07", "1.23e+07"},
       {"1,234.5678", "1234.6", "1234.6"},
+      // Rounded from the number's own digits, the shortest that read back as
+      // its double: no digit they lack where the room takes more, and a half
+      // away from zero.
+      {"2286.2368333333334 square yards", "2286.2368333333333794", "2286.2368333333334"},
+      {"6.0221407600000004e+150 units", "6.02214076000000037e+150", "6.0221407600000004e+150"},
+      {"4.2562517970979324e+20 square feet", "4.25625179709793239e+20", "4.2562517970979324e+20"},
+      {"1.0161801165571314e+15 cubic feet", "1016180116557131.375", "1016180116557131.4"},
+      {"9.876543212345678e+16", "98765432123456784", "98765432123456780"},
+      {"1234.5", "1234", "1235"},
+      {"12.25", "12.2", "12.3"},
+      {"0.125", "0.12", "0.13"},
+      {"0.625", "0.62", "0.63"},
+      {"2.675", "2.67", "2.68"},
+      {"-2.5", "-2", "-3"},
+      {"99.95", "99.9", "100"},
+      {"0,125", "0,12", "0,13"},
   };
   for (const RuleCase& rule : kRoundingRules) {
     SCOPED_TRACE(rule.name);
@@ -222,38 +238,9 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
 // its double (as its tooltip and the editor show them): never a digit they
 // lack, where the binary value of the double has more, and a half away from
 // zero, as at school, at every width that drops digits, in fields and in
-// list cells alike.
+// list cells alike. (The table above has the cases by name.)
 TEST(FittingText, NumbersRoundFromTheirOwnDigitsAHalfAwayFromZero) {
   const QFont font = QApplication::font();
-  struct Case {
-    const char* text;
-    const char* room;  // the box is as wide as this text
-    const char* shown;
-  };
-  const Case cases[] = {
-      {"2286.2368333333334 square yards", "2286.2368333333333794", "2286.2368333333334"},
-      {"6.0221407600000004e+150 units", "6.02214076000000037e+150", "6.0221407600000004e+150"},
-      {"4.2562517970979324e+20 square feet", "4.25625179709793239e+20", "4.2562517970979324e+20"},
-      {"1.0161801165571314e+15 cubic feet", "1016180116557131.375", "1016180116557131.4"},
-      {"9.876543212345678e+16", "98765432123456784", "98765432123456780"},
-      {"1234.5", "1234", "1235"},
-      {"12.25", "12.2", "12.3"},
-      {"0.125", "0.12", "0.13"},
-      {"0.625", "0.62", "0.63"},
-      {"2.675", "2.67", "2.68"},
-      {"-2.5", "-2", "-3"},
-      {"99.95", "99.9", "100"},
-      {"0,125", "0,12", "0,13"},
-  };
-  for (const RuleCase& rule : kRoundingRules) {
-    SCOPED_TRACE(rule.name);
-    for (const Case& c : cases) {
-      const plat::FittedText shown = plat::FitText(QString::fromUtf8(c.text),
-                                                   WidthOf(QString::fromUtf8(c.room), font, rule.smaller), font, rule.rule);
-      EXPECT_EQ(shown.text.toStdString(), c.shown) << c.text << " in the room of " << c.room;
-    }
-  }
-
   // At every width, whatever the form, the number shown is its own digits
   // rounded at the last place it shows.
   for (const RuleCase& rule : kRoundingRules)
