@@ -138,9 +138,10 @@ class TextField : public Control {
   // While the user edits the field, the edges beyond which its text runs on
   // out of view, each marked with a "…" over the characters it hides; also
   // while its window is in the background or a menu is open over it, the
-  // field having had the focus there. None at rest, and none while the focused field shows its text as
-  // at rest (entered by Tab, or written by the program, until its text,
-  // cursor or selection changes or the mouse is pressed in it).
+  // field having had the focus there. None at rest, and none while the
+  // focused field shows its text as at rest (entered by Tab, or written by
+  // the program, until its text, cursor or selection changes or the mouse is
+  // pressed in it).
   RunOn RunsOn() const;
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);

@@ -55,10 +55,10 @@ namespace {
 // on showing what it showed, its view and marks kept, only its cursor hidden
 // (and a point beside a "…" hidden with the mark, see PaintRunOnMarks), and
 // when the window comes back, or the menu closes with nothing chosen, it is
-// as the user left it: cursor, selection, picture, the form after Tab. A text the
-// program wrote meanwhile comes back selected, read from its start. Another
-// control of that window pressed meanwhile takes the focus from it; it then
-// rests, from its first character.
+// as the user left it: cursor, selection, picture, the form after Tab. A
+// text the program wrote meanwhile comes back selected, read from its start.
+// Another control of that window pressed meanwhile takes the focus from it;
+// it then rests, from its first character.
 //
 // Otherwise, with the focus, the field shows and edits its text as any line
 // edit does, in its own font, and marks each edge beyond which the text runs
@@ -461,9 +461,8 @@ class FittingEdit : public QLineEdit {
   // where it stands there), so that it never reads as a blank inside the
   // text; the room the mark keeps lies between it and the field's edge. A
   // point or comma that would stand beside it is hidden with the rest, but
-  // where the cursor shows between them. On
-  // the left, the characters between the "…" and where the line edit clips
-  // its text are drawn here, whole.
+  // where the cursor shows between them. On the left, the characters between
+  // the "…" and where the line edit clips its text are drawn here, whole.
   void PaintRunOnMarks(const Placement& p) {
     if (!p.runOn.left && !p.runOn.right) return;
     const QTextLine line = Line();

@@ -128,6 +128,26 @@ void KeepInFront(QWidget& window, bool inFront) {
   if (handle) handle->setFlags(flags);
 }
 
+// Floating windows stay in front of the browser and of every document window
+// while the program is the one in use, whichever window is clicked or opened,
+// and go behind another program's windows; a message box of the program
+// waiting for an answer stands in front of them. Called whenever that may
+// change: a floating window shown, the program coming into use or going out
+// of it, a box opening or closing.
+void KeepFloatingWindowsInFront() {
+  const bool inUse = ProgramInUse();
+  bool floating = false;
+  for (Window* window : Stack())
+    if (window->IsFloating()) {
+      KeepInFront(*window, inUse);
+      floating = floating || window->isVisible();
+    }
+  // A waiting box is kept in front with them, and being newer stands in
+  // front of them.
+  for (const QPointer<QWidget>& box : WaitingBoxes())
+    if (box) KeepInFront(*box, inUse && floating);
+}
+
 // Follows the program's state from the first floating window shown on: the
 // program coming into use or going out of it, and each window it activates.
 // Going from one of its windows to another, the program is out of use for a
@@ -153,20 +173,6 @@ void WatchForFront() {
 }
 
 }  // namespace
-
-void KeepFloatingWindowsInFront() {
-  const bool inUse = ProgramInUse();
-  bool floating = false;
-  for (Window* window : Stack())
-    if (window->IsFloating()) {
-      KeepInFront(*window, inUse);
-      floating = floating || window->isVisible();
-    }
-  // A waiting box is kept in front with them, and being newer stands in
-  // front of them.
-  for (const QPointer<QWidget>& box : WaitingBoxes())
-    if (box) KeepInFront(*box, inUse && floating);
-}
 
 BoxWaiting::BoxWaiting(QWidget& box) {
   WaitingBoxes().emplace_back(&box);
@@ -514,7 +520,7 @@ void Window::Show() {
     const bool appearing = !isVisible();
     setAttribute(Qt::WA_ShowWithoutActivating);
     WatchForFront();
-    KeepInFront(*this, ProgramInUse());
+    KeepFloatingWindowsInFront();
     show();
     raise();
     MoveToFront(this);

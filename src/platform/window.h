@@ -165,17 +165,11 @@ W& Implicit() {
   return *window.release();  // owned by the window system; deleted when closed
 }
 
-// Floating windows stay in front of the browser and of every document window
-// while the program is the one in use, whichever window is clicked or opened,
-// and go behind another program's windows (once the program has stayed out
-// of use for a moment); a message box of the program
-// waiting for an answer stands in front of them. Called whenever that may
-// change: a floating window shown, a window of the program activated, the
-// program coming into use or going out of it, a box opening or closing.
-void KeepFloatingWindowsInFront();
-
 // Whether the window system is asked to keep the window in front of the
-// program's other windows now.
+// program's other windows now. Floating windows are while the program is the
+// one in use (and go behind another program's windows once it has stayed out
+// of use for a moment), whichever of its windows is clicked or opened; so is
+// a message box waiting for an answer, which stands in front of them.
 bool StaysInFront(const QWidget& window);
 
 // While one lives, `box`, a message box of the program, waits for an answer:
