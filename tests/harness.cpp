@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/application.h"
@@ -232,33 +233,80 @@ CursorFlash::CursorFlash(int flashTime) : kept_(QApplication::cursorFlashTime())
 }
 CursorFlash::~CursorFlash() { QApplication::setCursorFlashTime(kept_); }
 
-bool RoundsFromOwnDigits(const std::string& shown, double exact) {
+namespace {
+
+// A number's own digits, the shortest that read back as its double.
+WrittenDigits OwnDigits(double exact) {
   char buffer[64];
   char* end = std::to_chars(buffer, buffer + sizeof buffer, exact, std::chars_format::scientific).ptr;
-  WrittenDigits own = ReadDigits(std::string(buffer, end));
-  const WrittenDigits seen = ReadDigits(shown);
-  // The own digits kept down to the place of the last digit shown.
-  const int keep = own.point - seen.last;
-  if (keep < static_cast<int>(own.digits.size())) {
-    const bool up = keep >= 0 && own.digits[static_cast<size_t>(keep)] >= '5';
-    own.digits.resize(static_cast<size_t>(std::max(keep, 0)));
-    for (int i = static_cast<int>(own.digits.size()) - 1; up; --i) {
-      if (i < 0) {
-        own.digits.insert(own.digits.begin(), '1');
-        ++own.point;
-        break;
-      }
-      if (own.digits[static_cast<size_t>(i)] == '9') {
-        own.digits[static_cast<size_t>(i)] = '0';
-        continue;
-      }
-      ++own.digits[static_cast<size_t>(i)];
+  return ReadDigits(std::string(buffer, end));
+}
+
+// The digits kept down to the place `place` (0 the units, -2 the
+// hundredths), a half or more of the next place rounding away from zero;
+// trailing zeros dropped.
+WrittenDigits KeptDownTo(WrittenDigits own, int place) {
+  const int keep = own.point - place;
+  if (keep >= static_cast<int>(own.digits.size())) return own;
+  const bool up = keep >= 0 && own.digits[static_cast<size_t>(keep)] >= '5';
+  own.digits.resize(static_cast<size_t>(std::max(keep, 0)));
+  for (int i = static_cast<int>(own.digits.size()) - 1; up; --i) {
+    if (i < 0) {
+      own.digits.insert(own.digits.begin(), '1');
+      ++own.point;
       break;
     }
-    own.digits.erase(own.digits.find_last_not_of('0') + 1);
+    if (own.digits[static_cast<size_t>(i)] == '9') {
+      own.digits[static_cast<size_t>(i)] = '0';
+      continue;
+    }
+    ++own.digits[static_cast<size_t>(i)];
+    break;
   }
+  own.digits.erase(own.digits.find_last_not_of('0') + 1);
+  return own;
+}
+
+}  // namespace
+
+bool RoundsFromOwnDigits(const std::string& shown, double exact) {
+  const WrittenDigits seen = ReadDigits(shown);
+  const WrittenDigits own = KeptDownTo(OwnDigits(exact), seen.last);
   if (own.digits.empty() || seen.digits.empty()) return own.digits == seen.digits;
   return own.negative == seen.negative && own.digits == seen.digits && own.point == seen.point;
+}
+
+std::vector<RoundedForm> RoundedForms(double exact) {
+  std::vector<RoundedForm> forms;
+  const WrittenDigits own = OwnDigits(exact);
+  if (own.digits.empty()) return forms;
+  const std::string sign = own.negative ? "-" : "";
+  const int last = own.point - static_cast<int>(own.digits.size());  // the place of the last own digit
+  // Plain digits, from the units' place (or the first digit's, below 1)
+  // down to the last own digit; never more than 17 whole digits, nor a
+  // number below 1e-5.
+  if (own.point <= 17 && std::fabs(exact) >= 1e-5)
+    for (int place = std::min(0, own.point - 1); place >= std::min(last, 0); --place) {
+      const WrittenDigits kept = KeptDownTo(own, place);
+      if (kept.digits.empty()) continue;
+      std::string text = sign;
+      const int n = static_cast<int>(kept.digits.size());
+      if (kept.point <= 0) text += "0." + std::string(static_cast<size_t>(-kept.point), '0') + kept.digits;
+      else if (kept.point >= n) text += kept.digits + std::string(static_cast<size_t>(kept.point - n), '0');
+      else text += kept.digits.substr(0, static_cast<size_t>(kept.point)) + "." + kept.digits.substr(static_cast<size_t>(kept.point));
+      if (forms.empty() || forms.back().text != text) forms.push_back({text, false});
+    }
+  // Exponent form, from the first digit alone to all of them.
+  for (int keep = 1; keep <= static_cast<int>(own.digits.size()); ++keep) {
+    const WrittenDigits kept = KeptDownTo(own, own.point - keep);
+    const int power = kept.point - 1;
+    std::string text = sign + kept.digits.substr(0, 1);
+    if (kept.digits.size() > 1) text += "." + kept.digits.substr(1);
+    const std::string figures = std::to_string(std::abs(power));
+    text += std::string(power < 0 ? "e-" : "e+") + (figures.size() < 2 ? "0" : "") + figures;
+    if (forms.empty() || forms.back().text != text) forms.push_back({text, true});
+  }
+  return forms;
 }
 
 void ProcessEvents() {

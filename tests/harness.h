@@ -117,6 +117,18 @@ ChildRun RunTestsApart(const std::string& filter, const std::vector<std::pair<st
 // ("98765432123456780" for 9.876543212345678e+16, never "...784").
 bool RoundsFromOwnDigits(const std::string& shown, double exact);
 
+// Every form a box may round `exact` to, as a box writes it: the number's
+// own digits rounded a half away from zero at each place, in plain digits
+// ("123457", "123456.8"; only from 1e-5 up, with at most 17 whole digits,
+// and none that reads as 0) and in exponent form ("1.2e+05", the exponent
+// of two digits or more), trailing zeros after the point dropped, each
+// written once, plain ones first, from the fewest digits to all of them.
+struct RoundedForm {
+  std::string text;
+  bool exponent = false;
+};
+std::vector<RoundedForm> RoundedForms(double exact);
+
 // Lets Qt deliver what is pending (deferred deletes included).
 void ProcessEvents();
 

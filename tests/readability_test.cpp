@@ -264,6 +264,37 @@ TEST(FittingText, NumbersRoundFromTheirOwnDigitsAHalfAwayFromZero) {
     }
 }
 
+// A box that lets a whole text run further than a text cut with "…" (a
+// field, into its margin) gives a rounded number that room too, and a
+// number written whole beside its unit word; a text that ends in "…" keeps
+// to the narrower room.
+TEST(FittingText, ARoundedNumberTakesTheRoomOfAWholeText) {
+  const QFont font = QApplication::font();
+  struct Case {
+    const char* text;
+    const char* cut;    // the room of a text cut with "…" is as wide as this text
+    const char* whole;  // the room of a whole text, as wide as this one
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"123456.789", "1e+05", "123457", "123457"},
+      {"0.0000573", "6e-05", "5.7e-05", "5.7e-05"},
+      {"3,14159265358979", "3,1416", "3,14159", "3,14159"},
+      {"78.53981633974483 square units", "78.54", "78.5398", "78.5398"},
+      {"120000000000000 square units", "1.2e+14 square u", "1.2e+14 square units", "1.2e+14 square units"},
+      {"96 square units", "96 squa\u2026", "96 square unit", "96 squa\u2026"},
+      {"Two Secants Intersect Outside the Circle", "Two Sec\u2026", "Two Secants", "Two Sec\u2026"},
+  };
+  for (const Case& c : cases) {
+    const int cut = WidthOf(QString::fromUtf8(c.cut), font, false);
+    const plat::FittedText shown =
+        plat::FitText(QString::fromUtf8(c.text), cut, font, plat::FontRule::Own, WidthOf(QString::fromUtf8(c.whole), font, false));
+    EXPECT_EQ(shown.text.toStdString(), c.shown) << c.text;
+    EXPECT_FALSE(shown.exact || shown.smaller) << c.text;
+    EXPECT_LE(DrawnWidth(shown, font), shown.text.endsWith(QChar(0x2026)) ? cut : WidthOf(QString::fromUtf8(c.whole), font, false)) << c.text;
+  }
+}
+
 // A number typed with a decimal comma is never rounded into "3,142", which
 // reads as thousands where the user's locale writes a decimal point: at
 // every width its shown form reads with a decimal comma there. Where the

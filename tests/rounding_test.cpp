@@ -59,12 +59,23 @@ TEST_F(RoundingInFields, NumbersKeepTheirDigitsBeforeTheirUnitWords) {
       {"sphere", "radius2", "1.234567891234e-06", "1.2e-06"},
       {"Dilate", "numerator", "0.000001234567891234", "1.23e-06"},
       {"Dilate", "numerator", "1.234567891234e-06", "1.23e-06"},
+      // As many digits as a whole text of that form would show in the
+      // field, its margin counted as for a whole text: base 1 and a leg of
+      // the trapezoidal prism (50 pixels), a height of the rectangular
+      // prism (80), and a step field of the reflection (60, without a
+      // border, centred).
+      {"trapezoid", "base1", "123456.789", "123457"},
+      {"trapezoid", "leg2", "0.0000573", "5.7e-05"},
+      {"rectprism", "rectheight1", "98765432123.7", "9.8765e+10"},
+      {"rectprism", "rectheight1", "6.02214076e+23", "6.0221e+23"},
+      {"Reflect", "EditField1", "3.14159265358979", "3.141593"},
       // Results with their unit words, in the field's own font: the unit
       // word only beside the number written whole, else the number alone
-      // with the digits that fit, never a lone "…" after it.
-      {"circle1", "circlearea", "1.0314759741707449e-08 square units", "1.03147597e-08"},
-      {"arclengthwin", "arclengthef", "172378.1977155188 units", "172378.2"},
-      {"arclengthwin", "EditField1", "78.53981633974483 square units", "78.539816"},
+      // with the digits that fit, as far as a whole text would show, never
+      // a lone "…" after it.
+      {"circle1", "circlearea", "1.0314759741707449e-08 square units", "1.031475974e-08"},
+      {"arclengthwin", "arclengthef", "172378.1977155188 units", "172378.198"},
+      {"arclengthwin", "EditField1", "78.53981633974483 square units", "78.5398163"},
       {"rectpyramid", "EditField1", "3.4832344494144527 cubic units", "3.483234449"},
       // The area Calculate writes for height 4 and width 6.
       {"rectpyramid", "EditField2", "96 square units", "96 square\u2026"},

@@ -8,6 +8,7 @@
 // written whole, else the number alone; or a text that ends in "…"; and no
 // glyph is cut at the field's right edge. The Export Data lists likewise.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 
 #include "calc/tracker.h"
 #include "platform/convert.h"
+#include "platform/fitting.h"
 #include "tests/calculator_windows.h"
 #include "tests/harness.h"
 
@@ -144,11 +146,14 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
   return NumberProblem(number, exact.substr(0, exactNumber));
 }
 
-// The rightmost column that holds ink when `text` is drawn from x = 0 in
-// `font`, or -1.
-int RightmostInk(const QString& text, const QFont& font) {
+// Where the ink of `text` ends when it is drawn from x = 0 in `font` on a
+// screen of `ratio` device pixels to a pixel: the right edge of its last
+// inked device pixel, in pixels; 0 where it has no ink.
+qreal InkEnd(const QString& text, const QFont& font, qreal ratio) {
   const QFontMetrics metrics(font);
-  QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 4, QImage::Format_RGB32);
+  QImage image(static_cast<int>(std::ceil((metrics.horizontalAdvance(text) + 20) * ratio)),
+               static_cast<int>(std::ceil((metrics.height() + 4) * ratio)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
@@ -158,30 +163,46 @@ int RightmostInk(const QString& text, const QFont& font) {
   }
   for (int x = image.width() - 1; x >= 0; --x)
     for (int y = 0; y < image.height(); ++y)
-      if (qGray(image.pixel(x, y)) < 255 - 30) return x;
-  return -1;
+      if (qGray(image.pixel(x, y)) < 255 - 30) return (x + 1) / ratio;
+  return 0;
 }
 
-// Whether a glyph is cut at the field's right edge. A rounded or cut text
+// Whether a glyph is cut at the field's right edge. A text cut with "…"
 // keeps to the line the line edit draws in, so ink in that line's last
-// column is a glyph cut there. A whole text may run into the line edit's
-// margin from the line's start, as the line edit draws it: its ink, drawn
-// from there, must end inside the box where the line edit clips.
+// column is a glyph cut there. A whole text, or a rounded one, may run into
+// the line edit's margin from the line's start, as the line edit draws a
+// whole text: its ink, drawn from there, must end inside the box where the
+// line edit clips.
 bool CutAtTheRightEdge(const plat::TextField& field) {
   QLineEdit* edit = field.edit();
-  const QRect area = LineEditTextArea(edit);
+  // At rest a field draws in its whole text area: the room it keeps for its
+  // marks while the user is in it (and keeps while its window is in the
+  // background) is not taken from its text.
+  const QRect area = LineEditTextArea(edit) + edit->textMargins();
   const QRect line = area.adjusted(2, 1, -2, -1);
-  if (field.ShowsWholeText() && QFontMetrics(edit->font()).horizontalAdvance(edit->text()) + 1 > line.width())
-    return line.left() + RightmostInk(edit->text(), edit->font()) > area.right();
+  const QString shown = QString::fromStdString(field.ShownText());
+  const QFont font = plat::FittingFont(edit->font(), field.ShowsSmallerFont());
+  if (!shown.endsWith(QString::fromStdString(kEllipsis)) && QFontMetrics(font).horizontalAdvance(shown) + 1 > line.width())
+    return line.left() + InkEnd(shown, font, edit->devicePixelRatioF()) > area.right() + 1;
   const QImage image = edit->grab().toImage();
   const QColor base = edit->palette().color(QPalette::Base);
-  for (int y = line.top(); y <= line.bottom(); ++y) {
-    const QColor pixel = image.pixelColor(line.right(), y);
+  const qreal ratio = image.devicePixelRatio();
+  for (int y = static_cast<int>(line.top() * ratio); y < static_cast<int>((line.bottom() + 1) * ratio); ++y) {
+    const QColor pixel = image.pixelColor(static_cast<int>((line.right() + 1) * ratio) - 1, y);
     const int distance = std::abs(pixel.red() - base.red()) + std::abs(pixel.green() - base.green()) +
                          std::abs(pixel.blue() - base.blue());
     if (distance > 90) return true;
   }
   return false;
+}
+
+// What is wrong with what a field shows; empty when nothing is.
+std::string FieldProblem(const plat::Window& window, const plat::TextField& field) {
+  std::string problem = ShownProblem(field.ShownText(), field.Text());
+  if (problem.empty() && field.Showing() && CutAtTheRightEdge(field)) problem = "a glyph is cut at the right edge";
+  if (problem.empty()) return {};
+  return window.ClassName() + "." + field.Name() + " \"" + field.Text().substr(0, 60) + "\" shows \"" +
+         field.ShownText() + "\": " + problem;
 }
 
 // Every problem with the text fields of a window, each named.
@@ -191,11 +212,7 @@ std::vector<std::string> FieldProblems(const plat::Window& window) {
     if (control->kind() != plat::Kind::TextField) continue;
     const auto& field = static_cast<const plat::TextField&>(*control);
     if (field.Text().empty()) continue;
-    const std::string name = window.ClassName() + "." + field.Name() + " \"" + field.Text().substr(0, 60) +
-                             "\" shows \"" + field.ShownText() + "\": ";
-    if (const std::string problem = ShownProblem(field.ShownText(), field.Text()); !problem.empty())
-      problems.push_back(name + problem);
-    if (field.Showing() && CutAtTheRightEdge(field)) problems.push_back(name + "a glyph is cut at the right edge");
+    if (std::string problem = FieldProblem(window, field); !problem.empty()) problems.push_back(std::move(problem));
   }
   return problems;
 }
@@ -260,8 +277,92 @@ TEST_P(ShownText, LongResultsReadRightWithoutTheFocus) {
   EXPECT_EQ(failures, 0);
 }
 
+// Numbers too long for many fields: long, tiny, huge and negative, some
+// beside a unit word.
+const char* const kLongNumbers[] = {"123456.789",
+                                    "0.0000573",
+                                    "98765432123.7",
+                                    "6.02214076e+23",
+                                    "3.14159265358979",
+                                    "-41150.929666666666",
+                                    "0.30000000000000004",
+                                    "-0.000012345678901",
+                                    "4.7291686270234107e+24",
+                                    "-1.2345678901234567e-150",
+                                    "99.95",
+                                    "-98765.43210987654",
+                                    "1234567890123456789",
+                                    "78.53981633974483 square units",
+                                    "-349336988221.9994 cubic units."};
+
+// A rounded number uses the room its field gives a whole text: every field
+// in sight holds each long number in turn, and where a form the fitting
+// could choose with more significant digits shows whole in that field (plain
+// digits only, while the number shows plain digits with two significant
+// digits or more; else plain digits or exponent form), the number shows at
+// least that many. Each such form is tried in the field itself, as a whole
+// text is measured. What shows reads right, and no glyph is cut.
+TEST_P(ShownText, ARoundedNumberHasTheDigitsThatShowWholeInItsField) {
+  plat::Window& window = CalculatorWindowEntry(GetParam()).open();
+  window.Show();
+  ProcessEvents();
+  for (const auto& control : window.Controls())
+    if (control->kind() == plat::Kind::DisclosureTriangle) static_cast<plat::DisclosureTriangle&>(*control).Click();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (QWidget* focus = top->focusWidget()) focus->clearFocus();
+  ProcessEvents();
+  int failures = 0, rounded = 0;
+  auto fail = [&](const std::string& problem) {
+    if (++failures <= 20) ADD_FAILURE() << problem;
+  };
+  int fields = 0;
+  for (const auto& control : window.Controls()) {
+    if (control->kind() != plat::Kind::TextField || !control->Showing()) continue;
+    auto& field = static_cast<plat::TextField&>(*control);
+    // A field for a sign alone is too narrow even for a "…".
+    const int line = LineEditTextArea(field.edit()).width() - 4;
+    if (QFontMetrics(field.edit()->font()).horizontalAdvance(QString::fromStdString(kEllipsis)) > line) continue;
+    ++fields;
+    const std::string kept = field.Text();
+    for (const std::string text : kLongNumbers) {
+      field.SetText(text);
+      if (field.ShowsWholeText()) continue;
+      ++rounded;
+      if (const std::string problem = FieldProblem(window, field); !problem.empty()) fail(problem);
+      const std::string shown = field.ShownText();
+      if (shown.find(' ') != std::string::npos) continue;  // the number whole, beside its unit word
+      const bool nothing = shown == kEllipsis;
+      const int digits = nothing ? 0 : SignificantDigits(shown);
+      const bool plain = !nothing && shown.find('e') == std::string::npos;
+      const std::string number = text.substr(0, NumberLength(text));
+      for (const RoundedForm& form : RoundedForms(plat::Val(number))) {
+        if ((plain && digits >= 2 && form.exponent) || SignificantDigits(form.text) <= digits) continue;
+        field.SetText(form.text);
+        if (field.ShowsWholeText()) {
+          fail(GetParam() + "." + field.Name() + " (" + std::to_string(field.Width()) + " px) shows " + text +
+               " as \"" + shown + "\", but \"" + form.text + "\" shows whole there");
+          break;
+        }
+      }
+    }
+    field.SetText(kept);
+  }
+  if (fields > 0) {
+    EXPECT_GT(rounded, 0);
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, ShownText, ::testing::ValuesIn(CalculatorClassNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The same on a screen of scale factor 2, where a pixel holds two device
+// pixels and a glyph's ink may end in either: every window's long results,
+// and every long number in every field, in a test program of its own.
+TEST(ShownTextAtScale2, LongNumbersReadRightAndUseTheRoomOfAWholeText) {
+  const ChildRun run = RunTestsApart("EveryCalculatorWindow/ShownText.*", {{"QT_SCALE_FACTOR", "2"}});
+  EXPECT_TRUE(run.passed) << run.output;
+}
 
 // The cases of the check itself: what reads right and what does not.
 TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {

@@ -135,6 +135,9 @@ class TextField : public Control {
   std::string ShownText() const;
   // Whether ShownText is the whole text.
   bool ShowsWholeText() const;
+  // Whether ShownText is drawn in the font a little smaller than the
+  // field's own (where not even a number's first digit and exponent fit).
+  bool ShowsSmallerFont() const;
   // While the user edits the field, the edges beyond which its text runs on
   // out of view, each marked with a "…" over the characters it hides; also
   // while its window is in the background or a menu is open over it, the

@@ -38,6 +38,7 @@ struct Face {
     return width;
   }
   qreal Digit() const { return *std::max_element(advances.begin(), advances.begin() + 10); }
+  qreal NarrowestDigit() const { return *std::min_element(advances.begin(), advances.begin() + 10); }
 
   QFont font;
   QFontMetricsF metrics;
@@ -134,7 +135,9 @@ struct Rounding {
 // trailing zeros after the point dropped. Those zeros still count as shown
 // digits: "0.30000" shows five even when written "0.3". Room for more
 // decimals than the number has shows the digits it has, no more; in plain
-// form they stand with zeros up to the point ("98765432123456780").
+// form they stand with zeros up to the point ("98765432123456780"). What
+// the text reads as is left to the caller (ReadBack), as only the form
+// chosen needs it.
 Rounding Rounded(const Digits& own, bool exponent, int decimals) {
   const int keep = (exponent ? 1 : own.point) + decimals;
   const Digits kept = KeepDigits(own, keep);
@@ -163,7 +166,11 @@ Rounding Rounded(const Digits& own, bool exponent, int decimals) {
     text += d.substr(0, static_cast<size_t>(kept.point)) + "." + d.substr(static_cast<size_t>(kept.point));
   }
   rounded.text = std::move(text);
-  rounded.value = Val(rounded.text);
+  return rounded;
+}
+
+Rounding ReadBack(Rounding rounded) {
+  if (!rounded.empty()) rounded.value = Val(rounded.text);
   return rounded;
 }
 
@@ -197,18 +204,39 @@ int NumberLength(const QString& text) {
   return n;
 }
 
-// The most of the number's own digits, plain or in exponent form, that fit
-// `width` in `face`, starting from `decimals` digits after the point (or
-// from all its digits, where that is fewer): first by the kept advances,
-// then by one measurement of the candidate; a handful of tries at most.
-Rounding Fit(const Digits& own, bool exponent, int decimals, qreal width, const Face& face) {
+// The most of the number's own digits, plain or in exponent form, whose
+// text fits `width` in `face`, measured as a whole text is measured, so
+// that a form that would show whole in the box is never passed over. The
+// kept advances give how many decimals could fit at most, counting every
+// digit as the narrowest, and pass over forms clearly too wide; each form
+// left, from the most decimals down, is measured until one fits: one or two
+// measurements as a rule.
+Rounding Fit(const Digits& own, bool exponent, qreal width, const Face& face) {
   const int all = std::max(0, static_cast<int>(own.digits.size()) - (exponent ? 1 : own.point));
-  int measured = 0;
-  for (decimals = std::clamp(decimals, 0, all); decimals >= 0; --decimals) {
+  // The kept advances may differ from the laid-out line by a fraction of a
+  // pixel; a form within this much of the room is measured.
+  const qreal slack = face.NarrowestDigit() / 4;
+  const qreal narrowest = std::max<qreal>(face.NarrowestDigit(), 0.5);
+  const std::string sign = own.negative ? "-" : "";
+  // What every form with decimals writes besides them: the sign, the digits
+  // before the point (the first digit and the exponent in exponent form),
+  // and the point.
+  qreal fixed = face.NumberWidth(sign + ".");
+  if (exponent) {
+    const std::string first = Rounded(own, true, 0).text;
+    fixed += narrowest + face.NumberWidth(first.substr(first.find('e')));
+  } else {
+    fixed += std::max(own.point, 1) * narrowest;  // "0" before the point of a number below 1
+  }
+  const int most = static_cast<int>(std::floor((width + slack - fixed) / narrowest));
+  std::string tried;
+  for (int decimals = std::clamp(most, 0, all); decimals >= 0; --decimals) {
     Rounding candidate = Rounded(own, exponent, decimals);
-    if (face.NumberWidth(candidate.text) > width) continue;
-    if (face.Width(QString::fromStdString(candidate.text)) <= width) return candidate;
-    if (++measured == 3) break;
+    // Fewer decimals may write the same text (the zeros they drop): it
+    // does not fit either.
+    if (candidate.text == tried || face.NumberWidth(candidate.text) > width + slack) continue;
+    tried = candidate.text;
+    if (face.Width(QString::fromStdString(candidate.text)) <= width) return ReadBack(std::move(candidate));
   }
   return {};
 }
@@ -228,25 +256,17 @@ constexpr double kSmallestPlain = 1e-5;
 // on a tie. A plain "0.0000" never stands for a number that is not 0. How
 // the number was typed plays no part: only its value does.
 Rounding RoundedToFit(double value, qreal width, const Face& face) {
-  const qreal digit = std::max<qreal>(face.Digit(), 1);
   const Digits own = OwnDigits(value);
-  const std::string sign = own.negative ? "-" : "";
   Rounding plain;
   if (own.point <= 17 && (value == 0 || std::fabs(value) >= kSmallestPlain)) {
-    const int wholeDigits = std::max(own.point, 1);  // "0" before the point of a number below 1
-    const qreal wholeWidth = face.NumberWidth(sign + std::string(static_cast<size_t>(wholeDigits), '0')) +
-                             face.NumberWidth(".");
-    plain = Fit(own, false, static_cast<int>(std::floor((width - wholeWidth) / digit)), width, face);
+    plain = Fit(own, false, width, face);
     if (value == 0) return plain;
     if (plain.digits == 0) plain = {};  // "0.0000" would read as 0
     if (!plain.empty() && (plain.digits >= 2 || plain.value == value)) return plain;
   }
   // Exponent form: the first digit, the point, the digits that fit, the
   // exponent whole.
-  const std::string first = Rounded(own, true, 0).text;
-  const std::string exponent = first.substr(first.find('e'));
-  const qreal fixedWidth = face.NumberWidth(sign + "0." + exponent);
-  const Rounding scientific = Fit(own, true, static_cast<int>(std::floor((width - fixedWidth) / digit)), width, face);
+  const Rounding scientific = Fit(own, true, width, face);
   if (plain.empty()) return scientific;
   if (scientific.empty()) return plain;
   return std::fabs(scientific.value - value) < std::fabs(plain.value - value) ? scientific : plain;
@@ -267,7 +287,16 @@ QString UnitStart(const QString& word, qreal width, const Face& face) {
   return start + kEllipsis;
 }
 
-// A text that does not show whole in `width` pixels, shortened in `face`: a
+// The room a box gives a text. A text that ends in "…" keeps to `cut`: the
+// dots ink to the end of their advance. A whole text, a rounded number and a
+// number written whole beside its unit word may take `whole`, which is no
+// less: as far as the box shows a whole text.
+struct Room {
+  qreal cut = 0;
+  qreal whole = 0;
+};
+
+// A text that does not show whole in its room, shortened in `face`: a
 // number rounded, any other text cut with "…". A lone "…" stands for a
 // number of which not even the first digit and the exponent fit: `fits`
 // is then false.
@@ -275,64 +304,67 @@ struct Shortened {
   QString text;
   bool fits = true;
 };
-Shortened Shorten(const QString& text, bool tooLong, int width, const Face& face) {
+Shortened Shorten(const QString& text, bool tooLong, const Room& room, const Face& face) {
   const Shortened none{kEllipsis, false};
   if (const int length = NumberLength(text); length > 0) {
     const double value = Val(text.left(length).toStdString());
     const QString unit = text.mid(length);
     if (unit.isEmpty()) {
-      const Rounding rounded = RoundedToFit(value, width, face);
+      const Rounding rounded = RoundedToFit(value, room.whole, face);
       return rounded.empty() ? none : Shortened{QString::fromStdString(rounded.text)};
     }
     // The number keeps its digits before the unit word shows: the unit word
     // stands only beside the number written whole, all its own digits in
-    // plain or exponent form. The number so written in `room`, if it fits.
-    auto whole = [&](qreal room) -> QString {
-      if (room <= 0) return {};
-      const Rounding rounded = RoundedToFit(value, room, face);
+    // plain or exponent form. The number so written in `width`, if it fits.
+    auto whole = [&](qreal width) -> QString {
+      if (width <= 0) return {};
+      const Rounding rounded = RoundedToFit(value, width, face);
       if (rounded.empty() || rounded.value != value) return {};
       return QString::fromStdString(rounded.text);
     };
-    // First the whole unit word beside it.
-    if (const QString number = whole(width - face.Width(unit)); !number.isEmpty()) return {number + unit};
+    // First the whole unit word beside it, measured together.
+    if (const QString number = whole(room.whole - face.Width(unit));
+        !number.isEmpty() && face.Width(number + unit) <= room.whole)
+      return {number + unit};
     // Then the start of the unit word, two letters or more and "…"
     // ("96 squ…").
     const QString word = unit.mid(1);
-    if (const QString number = whole(width - face.Width(QChar(' ') + word.left(2) + kEllipsis)); !number.isEmpty()) {
-      const QString start = UnitStart(word, width - face.Width(number + QChar(' ')), face);
-      if (!start.isEmpty() && face.Width(number + QChar(' ') + start) <= width) return {number + QChar(' ') + start};
+    if (const QString number = whole(room.cut - face.Width(QChar(' ') + word.left(2) + kEllipsis));
+        !number.isEmpty()) {
+      const QString start = UnitStart(word, room.cut - face.Width(number + QChar(' ')), face);
+      if (!start.isEmpty() && face.Width(number + QChar(' ') + start) <= room.cut)
+        return {number + QChar(' ') + start};
     }
     // Then the number alone: the label beside such a field names the unit,
     // and the tooltip gives the whole text.
-    const Rounding alone = RoundedToFit(value, width, face);
+    const Rounding alone = RoundedToFit(value, room.whole, face);
     return alone.empty() ? none : Shortened{QString::fromStdString(alone.text)};
   }
   // Any other text ends in "…" where it no longer fits; a very long text is
   // cut to what could show before it is measured.
-  const QString head = tooLong ? text.left(LongestMeasured(width)) : text;
-  QString elided = face.metrics.elidedText(head, Qt::ElideRight, width);
+  const QString head = tooLong ? text.left(LongestMeasured(static_cast<int>(std::ceil(room.whole)))) : text;
+  QString elided = face.metrics.elidedText(head, Qt::ElideRight, room.cut);
   if (!elided.endsWith(kEllipsis))  // the cut head fits whole: mark the cut
-    elided = face.metrics.elidedText(head, Qt::ElideRight, std::max<qreal>(width - face.ellipsis, 0)) + kEllipsis;
+    elided = face.metrics.elidedText(head, Qt::ElideRight, std::max<qreal>(room.cut - face.ellipsis, 0)) + kEllipsis;
   if (elided.isEmpty()) elided = kEllipsis;
   return {elided};
 }
 
 // The shown form of a text as FitText decides it, a rounded number written
 // with a point.
-FittedText FitWithPoint(const QString& text, int width, const QFont& font, FontRule rule, qreal wholeWidth) {
+FittedText FitWithPoint(const QString& text, const Room& room, const QFont& font, FontRule rule) {
   const Faces& faces = FacesFor(font);
   const bool smaller = rule == FontRule::SmallerWhereNeeded || rule == FontRule::SmallerOnly;
-  wholeWidth = std::max<qreal>(wholeWidth, width);
-  const bool tooLong = text.size() > LongestMeasured(static_cast<int>(std::ceil(wholeWidth)));
+  const bool tooLong = text.size() > LongestMeasured(static_cast<int>(std::ceil(room.whole)));
   if (!tooLong) {
-    if (rule != FontRule::SmallerOnly && faces.design.Width(text) <= wholeWidth) return {text, false, true};
-    if (smaller && faces.smaller.Width(text) <= width) return {text, true, true};
+    if (rule != FontRule::SmallerOnly && faces.design.Width(text) <= room.whole) return {text, false, true};
+    if (smaller && faces.smaller.Width(text) <= room.whole) return {text, true, true};
   }
-  const Shortened shown = Shorten(text, tooLong, width, smaller ? faces.smaller : faces.design);
+  const Shortened shown = Shorten(text, tooLong, room, smaller ? faces.smaller : faces.design);
   // A number too narrow for even its first digit and exponent in the box's
   // own font shows in the smaller font where it fits there.
   if (rule == FontRule::Own && !shown.fits)
-    if (const Shortened last = Shorten(text, tooLong, width, faces.smaller); last.fits) return {last.text, true, false};
+    if (const Shortened last = Shorten(text, tooLong, room, faces.smaller); last.fits) return {last.text, true, false};
   return {shown.text, smaller, false};
 }
 
@@ -349,23 +381,27 @@ const QFont& FittingFont(const QFont& font, bool smaller) {
 // point, a rounded form that would read as thousands ("3,142") is rounded
 // again to fewer digits ("3,14").
 FittedText FitText(const QString& text, int width, const QFont& font, FontRule rule, qreal wholeWidth) {
-  FittedText fitted = FitWithPoint(text, width, font, rule, wholeWidth);
+  Room room{static_cast<qreal>(width), std::max<qreal>(wholeWidth, width)};
+  FittedText fitted = FitWithPoint(text, room, font, rule);
   const int length = fitted.exact ? 0 : NumberLength(text);
   if (length == 0 || !HasDecimalComma(text.left(length).toStdString())) return fitted;
   const Faces& faces = FacesFor(font);
-  for (int room = width;;) {
+  const Room given = room;
+  for (;;) {
     // The number's point, never a unit word's full stop.
     const qsizetype point = fitted.text.left(fitted.text.indexOf(QChar(' '))).indexOf(QChar('.'));
     if (point < 0) return fitted;
     fitted.text[point] = QChar(',');
     const Face& face = fitted.smaller ? faces.smaller : faces.design;
-    const qreal over = face.Width(fitted.text) - width;
+    const qreal over = face.Width(fitted.text) - (fitted.text.endsWith(kEllipsis) ? given.cut : given.whole);
     const bool readsAsComma = HasDecimalComma(fitted.text.toStdString());
-    if ((over <= 0 && readsAsComma) || room <= 0) return fitted;
+    if ((over <= 0 && readsAsComma) || room.cut <= 0) return fitted;
     // Read as thousands, the form loses a digit: a digit's room less, or
     // more rounds until it reads as the typed number does.
-    room -= readsAsComma ? static_cast<int>(std::ceil(over)) : std::max(1, static_cast<int>(face.Digit()));
-    fitted = FitWithPoint(text, room, font, rule, 0);
+    const qreal less = readsAsComma ? std::ceil(over) : std::max<qreal>(1, std::floor(face.Digit()));
+    room.cut -= less;
+    room.whole -= less;
+    fitted = FitWithPoint(text, room, font, rule);
   }
 }
 

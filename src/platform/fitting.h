@@ -42,11 +42,15 @@ enum class FontRule {
 };
 
 // The shown form of `text` in `width` pixels for a box whose own font is
-// `font`. A box that lets a whole text run a little further than a rounded
-// or cut one (a text field, into its margin) gives that room as
-// `wholeWidth`; by default the whole text has `width` too. Costs a few width
-// measurements whatever the length of the text. A number typed with a
-// decimal comma ("3,14159") is rounded with its comma ("3,1416").
+// `font`. A box that lets a whole text run a little further than a text cut
+// with "…" (a text field, into its margin) gives that room as `wholeWidth`:
+// a whole text, a rounded number and a number written whole beside its unit
+// word are measured against it alike, so that a number shows every digit a
+// whole text of its form would; a text that ends in "…" keeps to `width`,
+// as the dots ink to the end of their advance. By default `wholeWidth` is
+// `width`. Costs a few width measurements whatever the length of the text.
+// A number typed with a decimal comma ("3,14159") is rounded with its comma
+// ("3,1416").
 FittedText FitText(const QString& text, int width, const QFont& font, FontRule rule = FontRule::Own,
                    qreal wholeWidth = 0);
 

@@ -34,7 +34,9 @@ namespace {
 // A text shows whole at rest exactly when the focused field, with its cursor
 // at the first character, shows all of it with no mark: one measure
 // (RunsOnBeyond) decides both, and such a text may run a pixel or two into
-// the line edit's right margin, as the line edit itself draws it.
+// the line edit's right margin, as the line edit itself draws it. A rounded
+// number has that same room, so it shows every digit a whole text of its
+// form would show there; only a text cut with "…" keeps to the line.
 //
 // Entered by Tab, Shift+Tab or a shortcut, or given a text by the program
 // while it has the focus, the field shows that same form, selected: the
@@ -101,10 +103,14 @@ class FittingEdit : public QLineEdit {
     update();
   }
 
-  // The width a rounded or cut text can take inside the frame and margins.
-  int AvailableWidth() const { return TextLine().width() - 1; }  // a pixel for the cursor
-  // The width the whole text can take from the line's start: as far as the
-  // focused field, its cursor at the first character, shows it unmarked.
+  // The width a text cut with "…" can take: the line the line edit draws
+  // in, less a pixel, as the dots ink to the end of their advance.
+  int AvailableWidth() const { return TextLine().width() - 1; }
+  // The width a whole text can take from the line's start: as far as the
+  // focused field, its cursor at the first character, shows it unmarked. A
+  // rounded number, and a number written whole beside its unit word, take
+  // it too, measured as a whole text is, and stand where a whole text of
+  // the same characters would.
   qreal WholeWidth() const { return RunsOnBeyond(TextArea()) - TextLine().left(); }
 
   // A text written by the program. In the field the user is in it is
@@ -303,8 +309,9 @@ class FittingEdit : public QLineEdit {
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(shown_.text);
     int x = line.left();
-    // A whole text that runs into the margin stands where the line edit puts
-    // it with the cursor at its first character: at the line's start.
+    // A text that runs into the margin, whole or rounded, stands where the
+    // line edit puts a whole text with the cursor at its first character:
+    // at the line's start.
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
     if (width + 1 <= line.width()) {
       if (align == Qt::AlignRight) x = line.right() + 1 - width - 1;
@@ -613,6 +620,7 @@ void TextField::SetText(const std::string& text) { static_cast<FittingEdit*>(edi
 RunOn TextField::RunsOn() const { return static_cast<FittingEdit*>(edit())->runOn(); }
 std::string TextField::ShownText() const { return S(static_cast<FittingEdit*>(edit())->shown().text); }
 bool TextField::ShowsWholeText() const { return static_cast<FittingEdit*>(edit())->shown().exact; }
+bool TextField::ShowsSmallerFont() const { return static_cast<FittingEdit*>(edit())->shown().smaller; }
 bool TextField::ReadOnly() const { return edit()->isReadOnly(); }
 void TextField::SetReadOnly(bool readOnly) { edit()->setReadOnly(readOnly); }
 bool TextField::SetProperty(const std::string& name, const Value& value) {
