@@ -1,9 +1,10 @@
 // Where the keyboard goes when a menu of the menu bar closes: Escape in a
-// menu opened with the mouse gives the keyboard straight back to the control
-// that had it, as the user left it, so the next key acts there and never on
-// the menu bar; Alt alone leaves it there too. A field under an open menu
-// keeps its view, and shows the very same pixels after Escape. Keys inside an
-// open menu work as ever.
+// menu opened with the mouse, or with Alt and its initial, gives the keyboard
+// straight back to the control that had it, as the user left it, so the next
+// key acts there and never on the menu bar; Alt alone leaves it there too.
+// Alt with any other letter types nothing; AltGr still types. A field under
+// an open menu keeps its view, and shows the very same pixels after Escape.
+// Keys inside an open menu work as ever.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "browser/mainscreen.h"
+#include "tests/calculator_windows.h"
 #include "tests/harness.h"
 #include "topics/solids/cylinder.h"
 
@@ -214,6 +216,110 @@ TEST_F(MenuEscape, AltAloneLeavesTheKeyboardInTheField) {
   EXPECT_EQ(window->Field("cylradius").Text(), "7");
 }
 
+// A key typed on the desktop with modifiers, and the text it types.
+void TypeOnTheDesktop(plat::Window& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);
+  ProcessEvents();
+}
+
+// The menus of a window's bar by the letter that opens them with Alt, and
+// the title each shows.
+struct Initial {
+  Qt::Key key;
+  const char* title;
+};
+const Initial kInitials[] = {{Qt::Key_F, "File"}, {Qt::Key_E, "Edit"}, {Qt::Key_H, "Help"}};
+
+// The menu of the bar whose title reads `title`, or null.
+QMenu* MenuTitled(QMenuBar* bar, const std::string& title) {
+  for (QAction* action : bar->actions())
+    if (action->menu() && action->isVisible() && action->iconText().toStdString() == title) return action->menu();
+  return nullptr;
+}
+
+// Alt+F, Alt+E and Alt+H open File, Edit and Help in the browser and in
+// every calculator window, whatever control has the keyboard; Escape gives
+// the keyboard back to that control; the titles read as ever.
+TEST_F(MenuEscape, AltAndAnInitialOpenItsMenuInEveryWindow) {
+  std::vector<plat::Window*> windows = {&win::Mainscreen()};
+  for (const std::string& name : CalculatorClassNames()) windows.push_back(&CalculatorWindowEntry(name).open());
+  for (plat::Window* each : windows) {
+    SCOPED_TRACE(each->ClassName());
+    each->Show();
+    each->activateWindow();
+    ProcessEvents();
+    QMenuBar* menus = MenuBarOf(*each);
+    ASSERT_NE(menus, nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    for (const Initial& initial : kInitials) {
+      SCOPED_TRACE(initial.title);
+      QMenu* menu = MenuTitled(menus, initial.title);
+      ASSERT_NE(menu, nullptr);
+      TypeOnTheDesktop(*each, initial.key, Qt::AltModifier, QString(QChar(initial.title[0]).toLower()));
+      EXPECT_EQ(QApplication::activePopupWidget(), menu);
+      EXPECT_TRUE(menu->isVisible());
+      TypeOnTheDesktop(*each, Qt::Key_Escape);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_FALSE(menus->hasFocus());
+      EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+  }
+}
+
+// A field with a border (the cylinder's radius) and one without (a step
+// field of the reflection): after "1", Alt with each letter, then "2", the
+// field reads "12". Alt+F, Alt+E and Alt+H open their menus, closed with
+// Escape, and the 2 lands at the cursor; no other letter opens anything.
+// Alt with Shift types nothing either.
+TEST_F(MenuEscape, AltAndALetterNeverTypeInAField) {
+  plat::Window& reflection = ShowCalculatorWindow("Reflect");
+  reflection.Ctl<plat::DisclosureTriangle>("DisclosureTriangle1").Click();
+  ProcessEvents();
+  struct Place {
+    plat::Window* window;
+    plat::TextField* field;
+  };
+  const Place places[] = {{window, &window->Field("cylradius")},
+                          {&reflection, &reflection.Ctl<plat::TextField>("EditField1")}};
+  for (const Place& place : places) {
+    plat::Window& in = *place.window;
+    QLineEdit* edit = place.field->edit();
+    SCOPED_TRACE(in.ClassName() + "." + place.field->Name());
+    ASSERT_FALSE(edit->isReadOnly());
+    in.activateWindow();
+    ProcessEvents();
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier})
+      for (char letter = 'a'; letter <= 'z'; ++letter) {
+        SCOPED_TRACE(std::string(modifiers & Qt::ShiftModifier ? "Alt+Shift+" : "Alt+") + letter);
+        place.field->SetText("");
+        edit->setFocus(Qt::MouseFocusReason);
+        ProcessEvents();
+        TypeOnTheDesktop(in, Qt::Key_1);
+        const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'a'));
+        const QChar typed = modifiers & Qt::ShiftModifier ? QChar(letter).toUpper() : QChar(letter);
+        TypeOnTheDesktop(in, key, modifiers, QString(typed));
+        const bool opens = letter == 'f' || letter == 'e' || letter == 'h';
+        if (modifiers == Qt::AltModifier) {
+          EXPECT_EQ(QApplication::activePopupWidget() != nullptr, opens);
+        }
+        if (QApplication::activePopupWidget()) TypeOnTheDesktop(in, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        TypeOnTheDesktop(in, Qt::Key_2);
+        EXPECT_EQ(place.field->Text(), "12");
+      }
+    // A character typed with AltGr types: on X11 it comes with the group
+    // switch, elsewhere with Ctrl and Alt.
+    place.field->SetText("");
+    edit->setFocus(Qt::MouseFocusReason);
+    TypeOnTheDesktop(in, Qt::Key_1);
+    TypeOnTheDesktop(in, static_cast<Qt::Key>(0x20ac), Qt::GroupSwitchModifier, QStringLiteral("\u20ac"));
+    TypeOnTheDesktop(in, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+    TypeOnTheDesktop(in, Qt::Key_2);
+    EXPECT_EQ(place.field->Text(), "1\u20ac@2");
+  }
+}
+
 using BrowserMenu = OrvaneTest;
 
 // The browser's category list has the keyboard; File, Escape, Down, Return:
@@ -232,7 +338,7 @@ TEST_F(BrowserMenu, EscapeLeavesTheKeyboardWithTheList) {
   ASSERT_NE(bar, nullptr);
   QAction* file = bar->actions().value(0);
   ASSERT_NE(file, nullptr);
-  ASSERT_EQ(file->text().toStdString(), "File");
+  ASSERT_EQ(file->iconText().toStdString(), "File");
   ASSERT_NE(OpenWithTheMouse(browser, file), nullptr);
   TypeOnTheDesktop(browser, Qt::Key_Escape);
   EXPECT_EQ(QApplication::focusWidget(), focus);

@@ -217,6 +217,13 @@ std::vector<std::string> FieldProblems(const plat::Window& window) {
   return problems;
 }
 
+// Leaves every window with no field in use.
+void ClearFocus() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (QWidget* focus = top->focusWidget()) focus->clearFocus();
+  ProcessEvents();
+}
+
 // Inputs that make long results; the last is typed key by key.
 const char* const kInputs[] = {"1.2345678901234567", "0.00000012345678901234", "1.2345678901234567e+24",
                                "98765.43210987654", "9876543210", "123456789.123456789"};
@@ -261,9 +268,7 @@ TEST_P(ShownText, LongResultsReadRightWithoutTheFocus) {
       ProcessEvents();
       if (!plat::FindImplicit(GetParam() + "." + GetParam())) break;
       // The focus leaves every field (an export may have moved it).
-      for (QWidget* top : QApplication::topLevelWidgets())
-        if (QWidget* focus = top->focusWidget()) focus->clearFocus();
-      ProcessEvents();
+      ClearFocus();
       std::vector<std::string> problems = FieldProblems(window);
       if (auto* data = static_cast<calc::tracker*>(plat::FindImplicit("tracker.tracker")))
         for (const std::string& problem : FieldProblems(*data)) problems.push_back(problem);
@@ -296,39 +301,28 @@ const char* const kLongNumbers[] = {"123456.789",
                                     "-349336988221.9994 cubic units."};
 
 // A rounded number uses the room its field gives a whole text: every field
-// in sight holds each long number in turn, and where a form the fitting
-// could choose with more significant digits shows whole in that field (plain
-// digits only, while the number shows plain digits with two significant
-// digits or more; else plain digits or exponent form), the number shows at
-// least that many. Each such form is tried in the field itself, as a whole
-// text is measured. What shows reads right, and no glyph is cut.
-TEST_P(ShownText, ARoundedNumberHasTheDigitsThatShowWholeInItsField) {
-  plat::Window& window = CalculatorWindowEntry(GetParam()).open();
-  window.Show();
-  ProcessEvents();
-  for (const auto& control : window.Controls())
-    if (control->kind() == plat::Kind::DisclosureTriangle) static_cast<plat::DisclosureTriangle&>(*control).Click();
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (QWidget* focus = top->focusWidget()) focus->clearFocus();
-  ProcessEvents();
-  int failures = 0, rounded = 0;
-  auto fail = [&](const std::string& problem) {
-    if (++failures <= 20) ADD_FAILURE() << problem;
-  };
-  int fields = 0;
+// in sight of `window` holds each long number in turn, and where a form the
+// fitting could choose with more significant digits shows whole in that
+// field (plain digits only, while the number shows plain digits with two
+// significant digits or more; else plain digits or exponent form), the
+// number shows at least that many. Each such form is tried in the field
+// itself, as a whole text is measured. What shows must also read right,
+// with no glyph cut. Each field's text is put back. Returns the problems,
+// each named, and counts the numbers shown rounded in `rounded`.
+std::vector<std::string> RoomProblems(plat::Window& window, int& rounded) {
+  std::vector<std::string> problems;
   for (const auto& control : window.Controls()) {
     if (control->kind() != plat::Kind::TextField || !control->Showing()) continue;
     auto& field = static_cast<plat::TextField&>(*control);
     // A field for a sign alone is too narrow even for a "…".
     const int line = LineEditTextArea(field.edit()).width() - 4;
     if (QFontMetrics(field.edit()->font()).horizontalAdvance(QString::fromStdString(kEllipsis)) > line) continue;
-    ++fields;
     const std::string kept = field.Text();
     for (const std::string text : kLongNumbers) {
       field.SetText(text);
       if (field.ShowsWholeText()) continue;
       ++rounded;
-      if (const std::string problem = FieldProblem(window, field); !problem.empty()) fail(problem);
+      if (std::string problem = FieldProblem(window, field); !problem.empty()) problems.push_back(std::move(problem));
       const std::string shown = field.ShownText();
       if (shown.find(' ') != std::string::npos) continue;  // the number whole, beside its unit word
       const bool nothing = shown == kEllipsis;
@@ -339,18 +333,32 @@ TEST_P(ShownText, ARoundedNumberHasTheDigitsThatShowWholeInItsField) {
         if ((plain && digits >= 2 && form.exponent) || SignificantDigits(form.text) <= digits) continue;
         field.SetText(form.text);
         if (field.ShowsWholeText()) {
-          fail(GetParam() + "." + field.Name() + " (" + std::to_string(field.Width()) + " px) shows " + text +
-               " as \"" + shown + "\", but \"" + form.text + "\" shows whole there");
+          problems.push_back(window.ClassName() + "." + field.Name() + " (" + std::to_string(field.Width()) +
+                             " px) shows " + text + " as \"" + shown + "\", but \"" + form.text +
+                             "\" shows whole there");
           break;
         }
       }
     }
     field.SetText(kept);
   }
-  if (fields > 0) {
-    EXPECT_GT(rounded, 0);
-  }
-  EXPECT_EQ(failures, 0);
+  return problems;
+}
+
+TEST_P(ShownText, ARoundedNumberHasTheDigitsThatShowWholeInItsField) {
+  plat::Window& window = CalculatorWindowEntry(GetParam()).open();
+  window.Show();
+  ProcessEvents();
+  for (const auto& control : window.Controls())
+    if (control->kind() == plat::Kind::DisclosureTriangle) static_cast<plat::DisclosureTriangle&>(*control).Click();
+  ClearFocus();
+  int rounded = 0;
+  const std::vector<std::string> problems = RoomProblems(window, rounded);
+  for (size_t i = 0; i < problems.size() && i < 20; ++i) ADD_FAILURE() << problems[i];
+  EXPECT_EQ(problems.size(), 0u);
+  const bool hasFields = std::any_of(window.Controls().begin(), window.Controls().end(),
+                                     [](const auto& control) { return control->kind() == plat::Kind::TextField; });
+  EXPECT_EQ(rounded > 0, hasFields);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, ShownText, ::testing::ValuesIn(CalculatorClassNames()),
@@ -358,9 +366,10 @@ INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, ShownText, ::testing::ValuesIn(C
 
 // The same on a screen of scale factor 2, where a pixel holds two device
 // pixels and a glyph's ink may end in either: every window's long results,
-// and every long number in every field, in a test program of its own.
+// and every long number in every field (Export Data's too), in a test
+// program of its own.
 TEST(ShownTextAtScale2, LongNumbersReadRightAndUseTheRoomOfAWholeText) {
-  const ChildRun run = RunTestsApart("EveryCalculatorWindow/ShownText.*", {{"QT_SCALE_FACTOR", "2"}});
+  const ChildRun run = RunTestsApart("EveryCalculatorWindow/ShownText.*:ExportShown.*", {{"QT_SCALE_FACTOR", "2"}});
   EXPECT_TRUE(run.passed) << run.output;
 }
 
@@ -474,6 +483,20 @@ TEST_F(ExportShown, TenExportsShowTheirNamesWholeAndTheNewestRow) {
   calc::tracker& data = win::tracker();
   EXPECT_NE(data.ListBox1().ShownCell(4, 1), data.ListBox1().Cell(4, 1));
   SavePicture(data, "export_data_ten_rows");
+}
+
+// Export Data's totals are text fields: a long total uses the room of a
+// whole text, as every field does.
+TEST_F(ExportShown, TotalsUseTheRoomOfAWholeText) {
+  StartApplication();
+  calc::SolidExport("Cone", 113.09733552923255, 37.69911184307752);
+  ProcessEvents();
+  ClearFocus();
+  int rounded = 0;
+  const std::vector<std::string> problems = RoomProblems(win::tracker(), rounded);
+  for (size_t i = 0; i < problems.size() && i < 20; ++i) ADD_FAILURE() << problems[i];
+  EXPECT_EQ(problems.size(), 0u);
+  EXPECT_GT(rounded, 0);
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ void InitialiseToolkit() {
   QFont font = QApplication::font();
   font.setPixelSize(12);
   QApplication::setFont(font);
+  // Alt and a letter open a menu of the bar and never type.
+  KeepAltKeysForTheMenuBar();
 }
 
 }  // namespace plat

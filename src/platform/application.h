@@ -44,7 +44,8 @@ void Shutdown();
 
 // Sets up Qt's application-wide look the layouts are drawn for (the "System"
 // font at pixel sizes, the platform's style with a focus cue on every control
-// that takes the focus). Call once after the QApplication exists.
+// that takes the focus), and Alt and a letter for the menu bar. Call once
+// after the QApplication exists.
 void InitialiseToolkit();
 
 }  // namespace plat

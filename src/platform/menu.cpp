@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -195,12 +196,21 @@ MenuBar* InstalledMenuBar() { return installed; }
 void InstallMenuBar(MenuBar* bar) { installed = bar; }
 
 namespace {
+// A menu's title as the bar shows it: its initial marked, so that Alt and
+// that letter open the menu (Alt+F File, Alt+E Edit, Alt+H Help), and an "&"
+// of its own shown as one.
+QString TitleWithInitial(const QString& title) {
+  QString shown = title;
+  shown.replace(QChar('&'), QStringLiteral("&&"));
+  return QChar('&') + shown;
+}
+
 void FillMenuBar(MenuBar& bar, QMenuBar* qbar) {
   QMenu* help = nullptr;
   for (int i = 0; i < bar.Count(); ++i) {
     MenuItem* top = bar.Item(i);
     if (top->Text().empty() || !top->Visible()) continue;
-    QMenu* menu = qbar->addMenu(QString::fromStdString(top->Text()));
+    QMenu* menu = qbar->addMenu(TitleWithInitial(QString::fromStdString(top->Text())));
     QObject::connect(menu, &QMenu::aboutToShow, menu, [] { PrepareMenus(); });
     for (int j = 0; j < top->Count(); ++j) {
       MenuItem* item = top->Item(j);
@@ -209,7 +219,7 @@ void FillMenuBar(MenuBar& bar, QMenuBar* qbar) {
       if (item->Class() == ItemClass::AppleMenuItem) {
         if (item->Text().empty()) continue;
         if (!help) {
-          help = new QMenu(QStringLiteral("Help"), qbar);
+          help = new QMenu(TitleWithInitial(QStringLiteral("Help")), qbar);
           QObject::connect(help, &QMenu::aboutToShow, help, [] { PrepareMenus(); });
         }
         help->addAction(item->Action());
@@ -226,6 +236,36 @@ void FillMenuBar(MenuBar& bar, QMenuBar* qbar) {
   if (help) qbar->addMenu(help);
 }
 }  // namespace
+
+namespace {
+// Alt and a letter belong to the menu bar: the bar's titles take Alt and
+// their initials as shortcuts, and Alt with any other key that would type
+// a character types nothing, wherever the keyboard is but in an open menu,
+// which keeps its own keys. A character typed with AltGr still types: it
+// comes with the group switch, not Alt, or with Ctrl and Alt where a system
+// sends AltGr so.
+class AltKeysTypeNothing : public QObject {
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (!(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier)) return false;
+    if (key->text().isEmpty() || !key->text().front().isPrint()) return false;
+    if (qobject_cast<QMenu*>(receiver) || qobject_cast<QMenuBar*>(receiver)) return false;
+    event->accept();
+    return true;
+  }
+};
+}  // namespace
+
+void KeepAltKeysForTheMenuBar() {
+  static AltKeysTypeNothing* filter = nullptr;
+  if (filter) return;
+  filter = new AltKeysTypeNothing;
+  filter->setParent(qApp);
+  qApp->installEventFilter(filter);
+}
 
 QMenuBar* ShowMenuBar(MenuBar& bar, QWidget* window) {
 #ifdef Q_OS_MACOS

@@ -75,6 +75,11 @@ void InstallMenuBar(MenuBar* bar);
 // macOS, where one global bar serves every window).
 QMenuBar* ShowMenuBar(MenuBar& bar, QWidget* window);
 
+// Alt and a letter open the menu of that initial in the bar of the window in
+// use, and otherwise type nothing; characters typed with AltGr still type.
+// Call once after the QApplication exists.
+void KeepAltKeysForTheMenuBar();
+
 // Menu preparation: every item that is not automatically enabled starts
 // disabled, then the frontmost window enables its items; the Edit items follow
 // the text field that has the focus.
