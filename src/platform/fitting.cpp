@@ -228,9 +228,9 @@ Rounding Fit(const Digits& own, bool exponent, qreal width, const Face& face) {
   } else {
     fixed += std::max(own.point, 1) * narrowest;  // "0" before the point of a number below 1
   }
-  const int most = static_cast<int>(std::floor((width + slack - fixed) / narrowest));
+  const qreal most = std::floor((width + slack - fixed) / narrowest);
   std::string tried;
-  for (int decimals = std::clamp(most, 0, all); decimals >= 0; --decimals) {
+  for (int decimals = static_cast<int>(std::clamp<qreal>(most, 0, all)); decimals >= 0; --decimals) {
     Rounding candidate = Rounded(own, exponent, decimals);
     // Fewer decimals may write the same text (the zeros they drop): it
     // does not fit either.
