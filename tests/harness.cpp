@@ -291,19 +291,25 @@ std::vector<RoundedForm> RoundedForms(double exact) {
       if (kept.digits.empty()) continue;
       std::string text = sign;
       const int n = static_cast<int>(kept.digits.size());
-      if (kept.point <= 0) text += "0." + std::string(static_cast<size_t>(-kept.point), '0') + kept.digits;
-      else if (kept.point >= n) text += kept.digits + std::string(static_cast<size_t>(kept.point - n), '0');
-      else text += kept.digits.substr(0, static_cast<size_t>(kept.point)) + "." + kept.digits.substr(static_cast<size_t>(kept.point));
+      if (kept.point <= 0) {
+        text.append("0.").append(static_cast<size_t>(-kept.point), '0').append(kept.digits);
+      } else if (kept.point >= n) {
+        text.append(kept.digits).append(static_cast<size_t>(kept.point - n), '0');
+      } else {
+        text.append(kept.digits, 0, static_cast<size_t>(kept.point)).append(1, '.');
+        text.append(kept.digits, static_cast<size_t>(kept.point));
+      }
       if (forms.empty() || forms.back().text != text) forms.push_back({text, false});
     }
   // Exponent form, from the first digit alone to all of them.
   for (int keep = 1; keep <= static_cast<int>(own.digits.size()); ++keep) {
     const WrittenDigits kept = KeptDownTo(own, own.point - keep);
     const int power = kept.point - 1;
-    std::string text = sign + kept.digits.substr(0, 1);
-    if (kept.digits.size() > 1) text += "." + kept.digits.substr(1);
+    std::string text = sign;
+    text.append(kept.digits, 0, 1);
+    if (kept.digits.size() > 1) text.append(1, '.').append(kept.digits, 1);
     const std::string figures = std::to_string(std::abs(power));
-    text += std::string(power < 0 ? "e-" : "e+") + (figures.size() < 2 ? "0" : "") + figures;
+    text.append(power < 0 ? "e-" : "e+").append(figures.size() < 2 ? "0" : "").append(figures);
     if (forms.empty() || forms.back().text != text) forms.push_back({text, true});
   }
   return forms;

@@ -111,7 +111,7 @@ Digits KeepDigits(Digits own, int keep) {
   if (up) {
     while (!own.digits.empty() && own.digits.back() == '9') own.digits.pop_back();
     if (own.digits.empty()) {
-      own.digits = "1";
+      own.digits.push_back('1');
       ++own.point;
     } else {
       ++own.digits.back();
@@ -151,21 +151,32 @@ Rounding Rounded(const Digits& own, bool exponent, int decimals) {
   // Digits dropped: every place down to the last one kept counts, so that a
   // carry ("0.0996" to "0.10") counts as the kept place shows it.
   rounded.digits = keep < static_cast<int>(own.digits.size()) ? (exponent ? 1 : kept.point) + decimals : n;
-  std::string text = own.negative ? "-" : "";
+  // Written piece by piece onto the one string.
+  std::string& text = rounded.text;
+  if (own.negative) text += '-';
   if (exponent) {
     text += d[0];
-    if (n > 1) text += "." + d.substr(1);
+    if (n > 1) {
+      text += '.';
+      text.append(d, 1);
+    }
     const int power = kept.point - 1;
     const std::string figures = std::to_string(std::abs(power));
-    text += std::string(power < 0 ? "e-" : "e+") + (figures.size() < 2 ? "0" : "") + figures;
+    text += power < 0 ? "e-" : "e+";
+    if (figures.size() < 2) text += '0';
+    text += figures;
   } else if (kept.point <= 0) {
-    text += "0." + std::string(static_cast<size_t>(-kept.point), '0') + d;
+    text += "0.";
+    text.append(static_cast<size_t>(-kept.point), '0');
+    text += d;
   } else if (kept.point >= n) {
-    text += d + std::string(static_cast<size_t>(kept.point - n), '0');
+    text += d;
+    text.append(static_cast<size_t>(kept.point - n), '0');
   } else {
-    text += d.substr(0, static_cast<size_t>(kept.point)) + "." + d.substr(static_cast<size_t>(kept.point));
+    text.append(d, 0, static_cast<size_t>(kept.point));
+    text += '.';
+    text.append(d, static_cast<size_t>(kept.point));
   }
-  rounded.text = std::move(text);
   return rounded;
 }
 
