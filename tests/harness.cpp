@@ -168,7 +168,10 @@ std::pair<int, int> InkRows(const QImage& image, const QRect& area, const QColor
 
 std::string SavePicture(plat::Window& window, const std::string& name) {
   QDir().mkpath(QStringLiteral("screens"));
-  const QString path = QStringLiteral("screens/") + QString::fromStdString(name) + QStringLiteral(".png");
+  // A test run on a scaled screen keeps its pictures beside those of scale 1.
+  const qreal ratio = window.devicePixelRatioF();
+  const QString scale = ratio == 1 ? QString() : QStringLiteral("_at_%1x").arg(ratio);
+  const QString path = QStringLiteral("screens/") + QString::fromStdString(name) + scale + QStringLiteral(".png");
   window.grab().save(path);
   return QDir().absoluteFilePath(path).toStdString();
 }

@@ -89,8 +89,8 @@ QRect LineEditTextArea(const QLineEdit* edit);
 // Two texts drawn on the same baseline in the same font span the same rows.
 std::pair<int, int> InkRows(const QImage& image, const QRect& area, const QColor& background);
 
-// Writes the window, as shown, to a PNG under the build's screens/ folder;
-// returns the path.
+// Writes the window, as shown, to a PNG under the build's screens/ folder
+// ("_at_2x" added to the name on a screen of scale 2); returns the path.
 std::string SavePicture(plat::Window& window, const std::string& name);
 
 // Pictures of a window for a person to look at: as it stands, then with its
