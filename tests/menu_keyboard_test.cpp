@@ -40,9 +40,14 @@ QMenu* OpenWithTheMouse(plat::Window& window, QAction* title) {
 }
 
 // A key typed on the desktop: delivered through the window, which hands it
-// to an open menu or to the control with the keyboard focus.
-void TypeOnTheDesktop(plat::Window& window, Qt::Key key) {
-  QTest::keyClick(window.windowHandle(), key, Qt::NoModifier);
+// to an open menu or to the control with the keyboard focus. With modifiers
+// and the text the key types (AltGr's "€"); without a text, the key's own.
+void TypeOnTheDesktop(plat::Window& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                      const QString& text = QString()) {
+  if (text.isEmpty())
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+  else
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);
   ProcessEvents();
 }
 
@@ -214,12 +219,6 @@ TEST_F(MenuEscape, AltAloneLeavesTheKeyboardInTheField) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   TypeOnTheDesktop(*window, Qt::Key_7);
   EXPECT_EQ(window->Field("cylradius").Text(), "7");
-}
-
-// A key typed on the desktop with modifiers, and the text it types.
-void TypeOnTheDesktop(plat::Window& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
-  QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);
-  ProcessEvents();
 }
 
 // The menus of a window's bar by the letter that opens them with Alt, and

@@ -224,10 +224,10 @@ int NumberLength(const QString& text) {
 // measurements as a rule.
 Rounding Fit(const Digits& own, bool exponent, qreal width, const Face& face) {
   const int all = std::max(0, static_cast<int>(own.digits.size()) - (exponent ? 1 : own.point));
+  const qreal narrowest = std::max<qreal>(face.NarrowestDigit(), 0.5);
   // The kept advances may differ from the laid-out line by a fraction of a
   // pixel; a form within this much of the room is measured.
-  const qreal slack = face.NarrowestDigit() / 4;
-  const qreal narrowest = std::max<qreal>(face.NarrowestDigit(), 0.5);
+  const qreal slack = narrowest / 4;
   const std::string sign = own.negative ? "-" : "";
   // What every form with decimals writes besides them: the sign, the digits
   // before the point (the first digit and the exponent in exponent form),
