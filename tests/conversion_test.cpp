@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "platform/convert.h"
+#include "tests/calculator_windows.h"
 #include "tests/harness.h"
 #include "topics/solids/cone.h"
 
@@ -207,6 +209,48 @@ TEST_F(ConversionPanel, DisclosureTriangleGrowsAndShrinksTheWindowBy150) {
     EXPECT_EQ(cone->Ctl<plat::TabPanel>("TabPanel1").Value(), 1);
     EXPECT_EQ(ConvertedTexts(), converted);
   }
+}
+
+// A conversion is about its unit. From the cylinder's results for radius
+// 12.5 and height 40.75, every row of every page converted gives long
+// numbers ("29.04336957862566 square feet"); at rest each shows its unit
+// word, whole or its start and "…", beside the number rounded to seven
+// significant places or more.
+class ConvertedResults : public OrvaneTest {};
+
+TEST_F(ConvertedResults, ShowTheirUnitWords) {
+  StartApplication();
+  auto& cylinder = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow("cylinder"));
+  TypeAndCalculate(cylinder, {{"cylradius", "12.5"}, {"cylheight", "40.75"}});
+  ClickControl(cylinder, "DisclosureTriangle1");
+  QTabBar* tabs = cylinder.Ctl<plat::TabPanel>("TabPanel1").tabBar();
+  int shown = 0;
+  for (int p = 0; p < 3; ++p) {
+    const Page& page = kPages[p];
+    auto& rows = cylinder.Ctl<plat::PopupMenu>(page.popup);
+    for (int row = 0; row < rows.ListCount(); ++row) {
+      rows.SetSelectedRowIndex(row);
+      ClickAt(cylinder, tabs->mapTo(cylinder.Content(), tabs->tabRect(p).center()));
+      ClickControl(cylinder, page.button);
+      if (QWidget* focus = cylinder.focusWidget()) focus->clearFocus();
+      ProcessEvents();
+      for (const char* name : {page.areaField, page.volumeField}) {
+        const plat::TextField& field = cylinder.Field(name);
+        const std::string text = field.Text(), seen = field.ShownText();
+        SCOPED_TRACE(rows.List(row) + ": " + name + " \"" + text + "\" shows \"" + seen + "\"");
+        const size_t space = seen.find(' ');
+        ASSERT_NE(space, std::string::npos) << "no unit word";
+        std::string start = seen.substr(space);
+        if (start.size() >= 3 && start.compare(start.size() - 3, 3, "\xe2\x80\xa6") == 0) start.resize(start.size() - 3);
+        EXPECT_GE(start.size(), 3u) << "less than two letters of the unit word";
+        EXPECT_EQ(text.compare(text.find(' '), start.size(), start), 0) << "not its unit word's start";
+        EXPECT_TRUE(KeepsPlacesBesideAUnit(seen.substr(0, space), plat::Val(text)));
+        ++shown;
+      }
+    }
+  }
+  EXPECT_GE(shown, 20);
+  SavePicture(cylinder, "cylinder_converted_units");
 }
 
 }  // namespace

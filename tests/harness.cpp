@@ -279,6 +279,18 @@ bool RoundsFromOwnDigits(const std::string& shown, double exact) {
   return own.negative == seen.negative && own.digits == seen.digits && own.point == seen.point;
 }
 
+bool KeepsPlacesBesideAUnit(const std::string& shown, double exact) {
+  const WrittenDigits own = OwnDigits(exact);
+  if (own.digits.empty()) return true;
+  const int place = own.point - std::min(7, static_cast<int>(own.digits.size()));  // of the last place kept
+  const WrittenDigits seen = ReadDigits(shown);
+  if (!RoundsFromOwnDigits(shown, exact)) return false;
+  if (seen.last <= place) return true;
+  // Fewer places written: those left off are zeros.
+  const WrittenDigits kept = KeptDownTo(own, place);
+  return kept.digits == seen.digits && kept.point == seen.point;
+}
+
 std::vector<RoundedForm> RoundedForms(double exact) {
   std::vector<RoundedForm> forms;
   const WrittenDigits own = OwnDigits(exact);

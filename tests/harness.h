@@ -117,6 +117,13 @@ ChildRun RunTestsApart(const std::string& filter, const std::vector<std::pair<st
 // ("98765432123456780" for 9.876543212345678e+16, never "...784").
 bool RoundsFromOwnDigits(const std::string& shown, double exact);
 
+// Whether `shown`, a number a box shows beside its unit word, is `exact`
+// rounded from its own digits to seven significant places or more, or to all
+// of them where it has fewer ("96"); places left off at its end count where
+// they are zeros ("0.3" for 0.30000000000000004, "1.01618e+15" for
+// 1.0161801165571314e+15).
+bool KeepsPlacesBesideAUnit(const std::string& shown, double exact);
+
 // Every form a box may round `exact` to, as a box writes it: the number's
 // own digits rounded a half away from zero at each place, in plain digits
 // ("123457", "123456.8"; only from 1e-5 up, with at most 17 whole digits,

@@ -55,8 +55,8 @@ const RuleCase kRoundingRules[] = {{plat::FontRule::Own, false, "in the own font
 
 // How a text shows in a box just wide enough for a reference text in the
 // font the box rounds in: a number rounded to the digits that fit with its
-// exponent whole, a unit word only beside the number written whole, any
-// other text cut with "…".
+// exponent whole, a unit word only beside a number rounded to seven
+// significant places or more, any other text cut with "…".
 TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
   const QFont font = QApplication::font();
   struct Case {
@@ -75,37 +75,46 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"4.7291686270234107e+24", "5e+24", "5e+24"},
       {"8.100051840331778e-07", "8.1e-07", "8.1e-07"},
       {"8.100051840331778e-07", "8.10005e-07", "8.10005e-07"},
-      // A unit word shows only beside the number written whole: all its
-      // digits, or a shorter form that reads back as the same double; the
-      // unit word whole, else cut after two letters or more.
+      // A unit word shows beside the number rounded to seven significant
+      // places or more (zeros dropped from its end counted), or to all its
+      // own digits where it has fewer: first whole beside the most digits
+      // that fit with it; else beside seven places, cut after two letters
+      // or more; else the number alone, rounded to the digits that fit,
+      // never with a lone "…" after it.
       {"96 square units", "96 squa\u2026", "96 squa\u2026"},
       {"12.5 square units", "12.5 squ\u2026", "12.5 squ\u2026"},
       {"120000000000000 square units", "1.2e+14 square units", "1.2e+14 square units"},
-      {"0.30000000000000004 square units", "0.30000000000000004 sq\u2026", "0.30000000000000004 sq\u2026"},
-      {"1.8816759602e+21 cubic units.", "1.8816759602e+21 cub\u2026", "1.8816759602e+21 cub\u2026"},
+      {"0.30000000000000004 square units", "0.30000000000000004 sq\u2026", "0.3 square units"},
+      {"0.30000000000000004 square units", "0.30000 square units", "0.3 square units"},
+      {"19650.230328994996 square feet", "19650.23 square feet", "19650.23 square feet"},
+      {"29.04336957862566 square feet", "29.043369579 square feet", "29.043369579 square feet"},
+      {"1935.6000000000001 square mm", "1935.6 square mm", "1935.6 square mm"},
+      {"1.8816759602e+21 cubic units.", "1.8816759602e+21 cub\u2026", "1.881676e+21 cubic un\u2026"},
+      {"12.566370612047608 square units", "12.566 square units", "12.56637 square\u2026"},
+      {"78.53981633974483 square units", "78.5 square \u2026", "78.53982 sq\u2026"},
       // A unit word may end in a full stop, which stays with the word.
-      {"349336988221.9994 cubic units.", "349336988222 cubic units.", "349336988221.9994 cub\u2026"},
-      // Not beside the whole number: the number alone, rounded to the digits
-      // that fit; "0.3" is not the whole of 0.30000000000000004, and never a
-      // lone "…" after a number.
+      {"349336988221.9994 cubic units.", "349336988222 cubic units.", "349336988222 cubic units."},
+      {"349336988221.9994 cubic units.", "349336988222 cub\u2026", "349336988222 cub\u2026"},
+      {"1.8816759602e+21 cubic units.", "1.88e+21 cubic units.", "1.881676e+21 cubi\u2026"},
+      // Seven places and two letters do not fit: the number alone.
       {"96 square units", "96 s\u2026", "96"},
-      {"12.566370612047608 square units", "12.566 square units", "12.5663706120476"},
-      {"0.30000000000000004 square units", "0.30000 square units", "0.3"},
       {"78.53981633974483 square units", "78.5 squ\u2026", "78.53982"},
-      {"78.53981633974483 square units", "78.5 square \u2026", "78.53981634"},
       {"99.96 square units", "100 squ\u2026", "99.96"},
       {"172378.1977155188 units", "172378 un\u2026", "172378.198"},
       {"1.0314759741707449e-08 square units", "1.03e-08 squ\u2026", "1.031476e-08"},
       {"4.7291686270234107e+24 cubic feet", "4.73e+24 cubic f\u2026", "4.729168627e+24"},
-      {"349336988221.9994 cubic units.", "349336988222 cub\u2026", "349336988221.9994"},
       {"349336988221.9994 cubic units.", "349336988222", "349336988222"},
       {"349336988221.9994 cubic units.", "3.4934e+11", "3.4934e+11"},
-      {"1.8816759602e+21 cubic units.", "1.88e+21 cubic units.", "1.8816759602e+21"},
       {"1.8816759602e+21 cubic units.", "1.88167596e+21", "1.88167596e+21"},
       {"1.8816759602e+21 cubic units.", "1.8817e+21", "1.8817e+21"},
       {"78.53981633974483 square units", "78.5398", "78.5398"},
       {"78.53981633974483 square units", "78.54 \u2026", "78.5398"},
-      {"0.0000123456789", "0.000012", "0.000012"},
+      // Of the forms that fit, the one with the most significant digits.
+      {"0.0000123456789", "0.000012", "1.23e-05"},
+      {"0.0000573", "0.000057", "5.73e-05"},
+      {"-0.0001234567", "-1.2346e-04", "-1.2346e-04"},
+      {"0.00005735", "0.0000574", "5.735e-05"},
+      {"0.000045003412", "4.5003e-05", "4.5003e-05"},
       // No digit but zeros would fit: exponent form, as for whole-number
       // digits that do not fit.
       {"0.0000123456789", "0.0000", "1e-05"},
@@ -132,7 +141,7 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"-0,000001234567891234", "-1,23e-06", "-1,23e-06"},
       {"0,0000573", "0,0001", "6e-05"},
       {"78,53981633974483 square units", "78,5 squ\u2026", "78,53982"},
-      {"12,566370612047608 square units", "12,566 square units", "12,5663706120476"},
+      {"12,566370612047608 square units", "12,566 square units", "12,56637 square\u2026"},
       // The full stop of a unit word stays a full stop.
       {"3,0 cubic units.", "3 cubic units.", "3 cubic units."},
       {"12,345,678.25", "1.23e+07", "1.23e+07"},
@@ -140,10 +149,10 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       // Rounded from the number's own digits, the shortest that read back as
       // its double: no digit they lack where the room takes more, and a half
       // away from zero.
-      {"2286.2368333333334 square yards", "2286.2368333333333794", "2286.2368333333334"},
-      {"6.0221407600000004e+150 units", "6.02214076000000037e+150", "6.0221407600000004e+150"},
-      {"4.2562517970979324e+20 square feet", "4.25625179709793239e+20", "4.2562517970979324e+20"},
-      {"1.0161801165571314e+15 cubic feet", "1016180116557131.375", "1016180116557131.4"},
+      {"2286.2368333333334 square yards", "2286.2368333333333794", "2286.23683 square yards"},
+      {"6.0221407600000004e+150 units", "6.02214076000000037e+150", "6.02214076e+150 units"},
+      {"4.2562517970979324e+20 square feet", "4.25625179709793239e+20", "4.2562518e+20 square feet"},
+      {"1.0161801165571314e+15 cubic feet", "1016180116557131.375", "1.01618e+15 cubic feet"},
       {"9.876543212345678e+16", "98765432123456784", "98765432123456780"},
       {"1234.5", "1234", "1235"},
       {"12.25", "12.2", "12.3"},
@@ -166,10 +175,11 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
     }
   }
 
-  // At every width a number with a unit word shows its unit word whole
-  // beside three digits or more, or cut after three digits or more and two
-  // letters or more, or not at all; never a lone "…" after the number. One
-  // typed with a decimal comma never shows a point, and fits as well.
+  // At every width a number with a unit word shows its unit word whole, or
+  // cut after two letters or more, beside the number rounded to seven
+  // significant places or more, or not at all; never a lone "…" after the
+  // number. One typed with a decimal comma never shows a point, and fits as
+  // well.
   for (const RuleCase& rule : kRoundingRules)
     for (const char* text : {"78.53981633974483 square units", "172378.1977155188 units",
                              "3.4832344494144527 cubic units", "1.0314759741707449e-08 square units",
@@ -187,12 +197,9 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
         }
         if (shown == QStringLiteral("\u2026")) continue;  // not even a digit and the exponent fit
         EXPECT_LE(DrawnWidth(fitted, font), width);
-        if (!shown.contains(' ')) continue;
+        if (fitted.exact || !shown.contains(' ')) continue;
         const QString number = shown.left(shown.indexOf(' '));
-        const QString mantissa = number.left(number.indexOf('e') < 0 ? number.size() : number.indexOf('e'));
-        int digits = 0;
-        for (const QChar c : mantissa) digits += c.isDigit() ? 1 : 0;
-        EXPECT_GE(digits, 3);
+        EXPECT_TRUE(KeepsPlacesBesideAUnit(QString(number).replace(',', '.').toStdString(), plat::Val(text)));
         QString start = shown.mid(number.size() + 1);
         if (start == unit) continue;
         ASSERT_TRUE(start.endsWith(QChar(0x2026)));

@@ -1,8 +1,9 @@
 // How a number reads in a field too narrow for it, each in its real field
-// once the focus has left it: two significant digits where they fit, else
-// the closer of plain and exponent form, whichever way the number was typed;
-// a unit word shows only beside the number written whole, and is otherwise
-// left out, never leaving a lone "…" after the number.
+// once the focus has left it: the form with the most significant digits that
+// fits, plain or exponent, the closer of the two on a tie, whichever way the
+// number was typed; a unit word shows only beside the number rounded to
+// seven significant places or more, and is otherwise left out, never leaving
+// a lone "…" after the number.
 #include <QApplication>
 #include <QLineEdit>
 #include <string>
@@ -69,14 +70,34 @@ TEST_F(RoundingInFields, NumbersKeepTheirDigitsBeforeTheirUnitWords) {
       {"rectprism", "rectheight1", "98765432123.7", "9.8765e+10"},
       {"rectprism", "rectheight1", "6.02214076e+23", "6.0221e+23"},
       {"Reflect", "EditField1", "3.14159265358979", "3.141593"},
+      // The form with the most significant digits that shows whole, plain
+      // or exponent: the right square pyramid's height (64 pixels) and
+      // width (72), a height of the rectangular prism (80). A negative
+      // number shows as many digits as a positive one.
+      {"rectpyramid", "heightpyr", "0.0000573", "5.73e-05"},
+      {"rectpyramid", "heightpyr", "-0.0000573", "-5.73e-05"},
+      {"rectpyramid", "widthrect", "0.00005735", "5.735e-05"},
+      {"rectprism", "rectheight1", "0.000045003412", "4.5003e-05"},
+      {"rectprism", "rectheight1", "-0.0001234567", "-1.2346e-04"},
+      // Larger numbers keep their plain digits.
+      {"rectprism", "rectheight1", "0.0123456789", "0.01234568"},
       // Results with their unit words, in the field's own font: the unit
-      // word only beside the number written whole, else the number alone
-      // with the digits that fit, as far as a whole text would show, never
-      // a lone "…" after it.
+      // word whole beside the most digits that fit with it, seven
+      // significant places or more; else beside seven places, cut after two
+      // letters or more; else the number alone with the digits that fit, as
+      // far as a whole text would show, never a lone "…" after it.
+      {"trapezoid7", "EditField8", "19650.230328994996 square feet", "19650.230329 square feet"},
+      {"cylinder", "EditField4", "29.04336957862566 square feet", "29.043369579 square feet"},
+      {"cylinder", "EditField8", "11.575873536081726 cubic feet", "11.5758735361 cubic feet"},
+      {"cylinder", "EditField12", "56725.984000000004 square millimeters", "56725.98 square millim\u2026"},
+      {"cylinder", "EditField16", "1935.6000000000001 cubic meters", "1935.6 cubic meters"},
       {"circle1", "circlearea", "1.0314759741707449e-08 square units", "1.031475974e-08"},
       {"arclengthwin", "arclengthef", "172378.1977155188 units", "172378.198"},
       {"arclengthwin", "EditField1", "78.53981633974483 square units", "78.5398163"},
       {"rectpyramid", "EditField1", "3.4832344494144527 cubic units", "3.483234449"},
+      // Too narrow for seven places and two letters of the unit word: the
+      // number alone, with the digits that fit (83 pixels).
+      {"sagittawindow", "TextField4", "3364.300612345 units", "3364.30061"},
       // The area Calculate writes for height 4 and width 6.
       {"rectpyramid", "EditField2", "96 square units", "96 square\u2026"},
   };

@@ -5,8 +5,9 @@
 // exponent form below 1e-5, never one digit far right of the point), its own
 // digits rounded a half away from zero with no digit they lack, its unit
 // word (whole, or its start and "…": "96 squ…") only beside the number
-// written whole, else the number alone; or a text that ends in "…"; and no
-// glyph is cut at the field's right edge. The Export Data lists likewise.
+// rounded to seven significant places or more, else the number alone; or a
+// text that ends in "…"; and no glyph is cut at the field's right edge. The
+// Export Data lists likewise.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -116,8 +117,10 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
   const std::string unit = withUnit ? exact.substr(exactNumber + 1) : std::string();
   if (EndsWith(shown, kEllipsis)) {
     const std::string head = shown.substr(0, shown.size() - kEllipsis.size());
-    // A number with its unit word cut: "96 squ…", the number written whole
-    // and two letters or more of the unit word.
+    // A number with its unit word cut: "96 squ…", the number rounded to
+    // seven significant places (all of its own where it has fewer; a plain
+    // whole number writes its whole digits) and two letters or more of the
+    // unit word.
     const size_t number = plat::LeadingNumberLength(head);
     if (withUnit && number > 0 && number < head.size() && head[number] == ' ') {
       const std::string start = head.substr(number + 1);
@@ -125,7 +128,11 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
         return "is a number with a lone \xe2\x80\xa6 after it";
       if (start.back() == ' ') return "cuts its unit word at a blank";
       if (unit.compare(0, start.size(), start) != 0) return "is cut to a text that is not its unit word's start";
-      if (plat::Val(head.substr(0, number)) != plat::Val(exact)) return "cuts its unit word beside a number not whole";
+      const std::string digits = head.substr(0, number);
+      if (!KeepsPlacesBesideAUnit(digits, plat::Val(exact)))
+        return "cuts its unit word beside a number of fewer than seven places";
+      if (digits.find('.') != std::string::npos && SignificantDigits(digits) > 7)
+        return "cuts its unit word beside a number of more than seven places";
       return NumberProblem(head.substr(0, number), exact.substr(0, exactNumber));
     }
     if (exact.compare(0, head.size(), head) != 0) return "is cut to a text that is not its start";
@@ -135,13 +142,14 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
   }
   const size_t shownNumber = NumberLength(shown);
   if (shownNumber == 0 || exactNumber == 0) return "is changed, and is not a number";
-  // The number alone, where it does not show whole beside its unit word
-  // (the label beside the field names the unit), or written whole with its
-  // own unit word whole.
+  // The number alone, where it does not show beside its unit word (the
+  // label beside the field names the unit), or rounded to seven significant
+  // places or more with its own unit word whole.
   const std::string number = shown.substr(0, shownNumber);
   if (shownNumber < shown.size()) {
     if (shown.substr(shownNumber) != exact.substr(exactNumber)) return "lost its unit word";
-    if (plat::Val(number) != plat::Val(exact)) return "shows its unit word beside a number not whole";
+    if (!KeepsPlacesBesideAUnit(number, plat::Val(exact)))
+      return "shows its unit word beside a number of fewer than seven places";
   }
   return NumberProblem(number, exact.substr(0, exactNumber));
 }
@@ -286,6 +294,10 @@ TEST_P(ShownText, LongResultsReadRightWithoutTheFocus) {
 // beside a unit word.
 const char* const kLongNumbers[] = {"123456.789",
                                     "0.0000573",
+                                    "-0.0000573",
+                                    "0.00005735",
+                                    "0.000045003412",
+                                    "-0.0001234567",
                                     "98765432123.7",
                                     "6.02214076e+23",
                                     "3.14159265358979",
@@ -300,51 +312,141 @@ const char* const kLongNumbers[] = {"123456.789",
                                     "78.53981633974483 square units",
                                     "-349336988221.9994 cubic units."};
 
-// A rounded number uses the room its field gives a whole text: every field
-// in sight of `window` holds each long number in turn, and where a form the
-// fitting could choose with more significant digits shows whole in that
-// field (plain digits only, while the number shows plain digits with two
-// significant digits or more; else plain digits or exponent form), the
-// number shows at least that many. Each such form is tried in the field
-// itself, as a whole text is measured. What shows must also read right,
-// with no glyph cut. Each field's text is put back. Returns the problems,
-// each named, and counts the numbers shown rounded in `rounded`.
-std::vector<std::string> RoomProblems(plat::Window& window, int& rounded) {
-  std::vector<std::string> problems;
+// Whether `form` is a better rounding of `value` than `shown`, the form
+// a field shows (a lone "…" for nothing): it writes more significant digits;
+// or as many and comes closer; or as many, as close, in plain digits where
+// `shown` is in exponent form.
+bool Better(const std::string& form, const std::string& shown, double value) {
+  if (shown == kEllipsis) return true;
+  const int more = SignificantDigits(form) - SignificantDigits(shown);
+  if (more != 0) return more > 0;
+  const double off = std::fabs(plat::Val(form) - value), shownOff = std::fabs(plat::Val(shown) - value);
+  if (off != shownOff) return off < shownOff;
+  return form.find('e') == std::string::npos && shown.find('e') != std::string::npos;
+}
+
+// The fields of `window` in sight that can hold at least a "…" (a field
+// for a sign alone cannot).
+std::vector<plat::TextField*> RoomyFields(plat::Window& window) {
+  std::vector<plat::TextField*> fields;
   for (const auto& control : window.Controls()) {
     if (control->kind() != plat::Kind::TextField || !control->Showing()) continue;
     auto& field = static_cast<plat::TextField&>(*control);
-    // A field for a sign alone is too narrow even for a "…".
     const int line = LineEditTextArea(field.edit()).width() - 4;
     if (QFontMetrics(field.edit()->font()).horizontalAdvance(QString::fromStdString(kEllipsis)) > line) continue;
-    const std::string kept = field.Text();
+    fields.push_back(&field);
+  }
+  return fields;
+}
+
+// A rounded number uses the room its field gives a whole text, and shows
+// the best form that shows whole there: every field in sight of `window`
+// holds each long number in turn, and where a form the fitting could choose
+// (plain digits in their range, exponent form always) that is better than
+// the one shown shows whole in that field, that is a problem. Each such
+// form is tried in the field itself, as a whole text is measured. What
+// shows must also read right, with no glyph cut. Each field's text is put
+// back. Returns the problems, each named, and counts the numbers shown
+// rounded in `rounded`.
+std::vector<std::string> RoomProblems(plat::Window& window, int& rounded) {
+  std::vector<std::string> problems;
+  for (plat::TextField* field : RoomyFields(window)) {
+    const std::string kept = field->Text();
     for (const std::string text : kLongNumbers) {
-      field.SetText(text);
-      if (field.ShowsWholeText()) continue;
+      field->SetText(text);
+      if (field->ShowsWholeText()) continue;
       ++rounded;
-      if (std::string problem = FieldProblem(window, field); !problem.empty()) problems.push_back(std::move(problem));
-      const std::string shown = field.ShownText();
-      if (shown.find(' ') != std::string::npos) continue;  // the number whole, beside its unit word
-      const bool nothing = shown == kEllipsis;
-      const int digits = nothing ? 0 : SignificantDigits(shown);
-      const bool plain = !nothing && shown.find('e') == std::string::npos;
-      const std::string number = text.substr(0, NumberLength(text));
-      for (const RoundedForm& form : RoundedForms(plat::Val(number))) {
-        if ((plain && digits >= 2 && form.exponent) || SignificantDigits(form.text) <= digits) continue;
-        field.SetText(form.text);
-        if (field.ShowsWholeText()) {
-          problems.push_back(window.ClassName() + "." + field.Name() + " (" + std::to_string(field.Width()) +
+      if (std::string problem = FieldProblem(window, *field); !problem.empty()) problems.push_back(std::move(problem));
+      const std::string shown = field->ShownText();
+      if (shown.find(' ') != std::string::npos) continue;  // beside its unit word: see UnitProblems
+      const double value = plat::Val(text);
+      for (const RoundedForm& form : RoundedForms(value)) {
+        if (!Better(form.text, shown, value)) continue;
+        field->SetText(form.text);
+        if (field->ShowsWholeText()) {
+          problems.push_back(window.ClassName() + "." + field->Name() + " (" + std::to_string(field->Width()) +
                              " px) shows " + text + " as \"" + shown + "\", but \"" + form.text +
                              "\" shows whole there");
           break;
         }
       }
     }
-    field.SetText(kept);
+    field->SetText(kept);
   }
   return problems;
 }
 
+// Long numbers and the unit words results carry.
+const char* const kUnitNumbers[] = {"19650.230328994996", "29.04336957862566", "11.575873536081726",
+                                    "56725.984000000004", "0.6105555555555555", "1935.6000000000001",
+                                    "0.30000000000000004", "3364.300612345", "1.8816759602357e+21",
+                                    "-41150.929666666666", "0.0000123456789", "96"};
+const char* const kUnitWords[] = {"units", "square feet", "cubic units.", "square millimeters"};
+
+// Of the forms of `value` that keep seven significant places beside a unit
+// word (all, where it has fewer), the narrowest plain one and the narrowest
+// in exponent form; with `than`, those that write more digits than it.
+std::vector<std::string> FewestPlaces(double value, const std::string* than = nullptr) {
+  std::vector<std::string> found;
+  bool plain = false, exponent = false;
+  for (const RoundedForm& form : RoundedForms(value)) {
+    bool& taken = form.exponent ? exponent : plain;
+    if (taken || !KeepsPlacesBesideAUnit(form.text, value)) continue;
+    if (than && SignificantDigits(form.text) <= SignificantDigits(*than)) continue;
+    taken = true;
+    found.push_back(form.text);
+  }
+  return found;
+}
+
+// A number followed by its unit word keeps the unit word where it can:
+// every field in sight of `window` holds each long number with each unit
+// word in turn. Where the number rounded to seven significant places and
+// the whole unit word show whole in the field, the field shows its unit
+// word whole, beside the most digits that show whole with it; what shows
+// must read right (no part of a unit word beside fewer than seven places).
+// Each field's text is put back. Returns the problems, each named, and
+// counts in `withUnit` the texts shown shortened with their whole unit
+// word.
+std::vector<std::string> UnitProblems(plat::Window& window, int& withUnit) {
+  std::vector<std::string> problems;
+  for (plat::TextField* field : RoomyFields(window)) {
+    const std::string kept = field->Text();
+    for (const std::string number : kUnitNumbers)
+      for (const std::string word : kUnitWords) {
+        const std::string unit = " " + word;
+        const std::string text = number + unit;
+        field->SetText(text);
+        if (field->ShowsWholeText()) continue;
+        const std::string shown = field->ShownText();
+        std::string problem = FieldProblem(window, *field);
+        const double value = plat::Val(number);
+        const auto showsWhole = [&](const std::string& form) {
+          field->SetText(form + unit);
+          return field->ShowsWholeText();
+        };
+        const std::vector<std::string> seven = FewestPlaces(value);
+        if (problem.empty() && std::any_of(seven.begin(), seven.end(), showsWhole)) {
+          if (!EndsWith(shown, unit)) {
+            problem = "drops its unit word, though \"" + seven.front() + unit + "\" or another shows whole";
+          } else {
+            ++withUnit;
+            const std::string digits = shown.substr(0, shown.size() - unit.size());
+            for (const std::string& more : FewestPlaces(value, &digits))
+              if (showsWhole(more)) problem = "shows fewer digits than \"" + more + unit + "\", which shows whole";
+          }
+        }
+        if (!problem.empty())
+          problems.push_back(window.ClassName() + "." + field->Name() + " (" + std::to_string(field->Width()) +
+                             " px) shows \"" + text + "\" as \"" + shown + "\": " + problem);
+      }
+    field->SetText(kept);
+  }
+  return problems;
+}
+
+// Every field in sight of the window (its panels and procedure areas
+// opened), with long numbers alone and with unit words.
 TEST_P(ShownText, ARoundedNumberHasTheDigitsThatShowWholeInItsField) {
   plat::Window& window = CalculatorWindowEntry(GetParam()).open();
   window.Show();
@@ -352,13 +454,15 @@ TEST_P(ShownText, ARoundedNumberHasTheDigitsThatShowWholeInItsField) {
   for (const auto& control : window.Controls())
     if (control->kind() == plat::Kind::DisclosureTriangle) static_cast<plat::DisclosureTriangle&>(*control).Click();
   ClearFocus();
-  int rounded = 0;
-  const std::vector<std::string> problems = RoomProblems(window, rounded);
+  int rounded = 0, withUnit = 0;
+  std::vector<std::string> problems = RoomProblems(window, rounded);
+  for (std::string& problem : UnitProblems(window, withUnit)) problems.push_back(std::move(problem));
   for (size_t i = 0; i < problems.size() && i < 20; ++i) ADD_FAILURE() << problems[i];
   EXPECT_EQ(problems.size(), 0u);
   const bool hasFields = std::any_of(window.Controls().begin(), window.Controls().end(),
                                      [](const auto& control) { return control->kind() == plat::Kind::TextField; });
   EXPECT_EQ(rounded > 0, hasFields);
+  EXPECT_EQ(withUnit > 0, hasFields);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, ShownText, ::testing::ValuesIn(CalculatorClassNames()),
@@ -391,16 +495,26 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
       {"12.566 square un", "12.566370612047608 square units", false},
       {"12.567", "12.566370612047608", false},
       {"8.1", "8.100051840331778e-07", false},
-      // A unit word only beside the number written whole, whole or its
-      // start after two letters or more; else the number alone.
+      // A unit word only beside the number rounded to seven significant
+      // places or more, whole or its start after two letters or more (then
+      // beside seven places exactly); else the number alone.
       {"96 squa\xe2\x80\xa6", "96 square units", true},
-      {"0.30000000000000004 sq\xe2\x80\xa6", "0.30000000000000004 square units", true},
+      {"0.3 square units", "0.30000000000000004 square units", true},
+      {"0.3 squ\xe2\x80\xa6", "0.30000000000000004 square units", true},
+      {"19650.23 square feet", "19650.230328994996 square feet", true},
+      {"29.043369579 square feet", "29.04336957862566 square feet", true},
+      {"1935.6 square mm", "1935.6000000000001 square mm", true},
+      {"1.881676e+21 cubi\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", true},
+      {"19650.2 square feet", "19650.230328994996 square feet", false},
+      {"1.88168e+21 cubi\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", false},
+      {"0.30000000000000004 sq\xe2\x80\xa6", "0.30000000000000004 square units", false},
+      {"29.043369579 sq\xe2\x80\xa6", "29.04336957862566 square feet", false},
+      {"29.04337 square fe", "29.04336957862566 square feet", false},
       {"78.5398", "78.53981633974483 square units", true},
       {"78.53982", "78.53981633974483 square units", true},
       {"78.5 squ\xe2\x80\xa6", "78.53981633974483 square units", false},
       {"78.5 square\xe2\x80\xa6", "78.53981633974483 square units", false},
       {"1.03e-08 squ\xe2\x80\xa6", "1.0314759741707449e-08 square units", false},
-      {"0.3 square units", "0.30000000000000004 square units", false},
       {"78.54 \xe2\x80\xa6", "78.53981633974483 square units", false},
       {"96 \xe2\x80\xa6", "96 square units", false},
       {"96 s\xe2\x80\xa6", "96 square units", false},
@@ -413,9 +527,10 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
       {"3.5 cubic units", "3.4832344494144527 cubic units", false},
       // A unit word with a full stop.
       {"349336988222", "349336988221.9994 cubic units.", true},
-      {"349336988221.9994 cub\xe2\x80\xa6", "349336988221.9994 cubic units.", true},
+      {"349336988221.9994 cub\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
       {"3.49e+11 cu\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
-      {"349336988222 cubic units.", "349336988221.9994 cubic units.", false},
+      {"349336988222 cubic units.", "349336988221.9994 cubic units.", true},
+      {"349336988222 cub\xe2\x80\xa6", "349336988221.9994 cubic units.", true},
       {"349336988221\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
       {"1.8816759602\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", false},
       // Two significant digits where they fit, else the closer form.
@@ -492,8 +607,9 @@ TEST_F(ExportShown, TotalsUseTheRoomOfAWholeText) {
   calc::SolidExport("Cone", 113.09733552923255, 37.69911184307752);
   ProcessEvents();
   ClearFocus();
-  int rounded = 0;
-  const std::vector<std::string> problems = RoomProblems(win::tracker(), rounded);
+  int rounded = 0, withUnit = 0;
+  std::vector<std::string> problems = RoomProblems(win::tracker(), rounded);
+  for (std::string& problem : UnitProblems(win::tracker(), withUnit)) problems.push_back(std::move(problem));
   for (size_t i = 0; i < problems.size() && i < 20; ++i) ADD_FAILURE() << problems[i];
   EXPECT_EQ(problems.size(), 0u);
   EXPECT_GT(rounded, 0);

@@ -221,8 +221,9 @@ int NumberLength(const QString& text) {
 // kept advances give how many decimals could fit at most, counting every
 // digit as the narrowest, and pass over forms clearly too wide; each form
 // left, from the most decimals down, is measured until one fits: one or two
-// measurements as a rule.
-Rounding Fit(const Digits& own, bool exponent, qreal width, const Face& face) {
+// measurements as a rule. Forms rounded to fewer than `fewest` significant
+// places are not tried: nothing when none of the others fits.
+Rounding Fit(const Digits& own, bool exponent, qreal width, const Face& face, int fewest = 0) {
   const int all = std::max(0, static_cast<int>(own.digits.size()) - (exponent ? 1 : own.point));
   const qreal narrowest = std::max<qreal>(face.NarrowestDigit(), 0.5);
   // The kept advances may differ from the laid-out line by a fraction of a
@@ -240,48 +241,92 @@ Rounding Fit(const Digits& own, bool exponent, qreal width, const Face& face) {
     fixed += std::max(own.point, 1) * narrowest;  // "0" before the point of a number below 1
   }
   const qreal most = std::floor((width + slack - fixed) / narrowest);
+  const int least = std::max(0, fewest - (exponent ? 1 : own.point));
   std::string tried;
-  for (int decimals = static_cast<int>(std::clamp<qreal>(most, 0, all)); decimals >= 0; --decimals) {
+  for (int decimals = static_cast<int>(std::clamp<qreal>(most, 0, all)); decimals >= least; --decimals) {
     Rounding candidate = Rounded(own, exponent, decimals);
     // Fewer decimals may write the same text (the zeros they drop): it
     // does not fit either.
     if (candidate.text == tried || face.NumberWidth(candidate.text) > width + slack) continue;
     tried = candidate.text;
-    if (face.Width(QString::fromStdString(candidate.text)) <= width) return ReadBack(std::move(candidate));
+    if (face.Width(QString::fromStdString(candidate.text)) <= width) {
+      // A text that dropped zeros from its end holds every place they
+      // stood in: "0.3" for 0.30000000000000004 is exact to fifteen
+      // decimals, however few the room was thought to take.
+      for (int more = decimals + 1; more <= all; ++more) {
+        const Rounding longer = Rounded(own, exponent, more);
+        if (longer.text != candidate.text) break;
+        candidate.digits = longer.digits;
+      }
+      return ReadBack(std::move(candidate));
+    }
   }
   return {};
 }
 
-// Numbers from this magnitude up are written in plain digits where they fit
-// (as Str writes them from here up); smaller ones in exponent form, which
-// always shows more of their digits than plain digits in the same room.
+// Numbers from this magnitude up may be written in plain digits (as Str
+// writes them from here up); smaller ones only in exponent form.
 constexpr double kSmallestPlain = 1e-5;
+
+// The significant digits a rounded number writes: from its first digit that
+// is not 0 to its last before the exponent ("0.000057" two, "5.73e-05" three,
+// "1825679320" ten).
+int WrittenDigits(const std::string& number) {
+  const size_t end = std::min(number.find('e'), number.size());
+  const size_t first = number.find_first_of("123456789");
+  if (first >= end) return 0;
+  return static_cast<int>(std::count_if(number.begin() + static_cast<std::ptrdiff_t>(first),
+                                        number.begin() + static_cast<std::ptrdiff_t>(end),
+                                        [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// Of two rounded forms of `value`, the one a box shows: the one that writes
+// more significant digits; of as many, the closer to the number; plain digits
+// where both are as close. Either may be empty (nothing fits).
+const Rounding& Preferred(const Rounding& plain, const Rounding& scientific, double value) {
+  if (scientific.empty()) return plain;
+  if (plain.empty()) return scientific;
+  if (const int more = WrittenDigits(scientific.text) - WrittenDigits(plain.text); more != 0)
+    return more > 0 ? scientific : plain;
+  return std::fabs(scientific.value - value) < std::fabs(plain.value - value) ? scientific : plain;
+}
+
+// Whether `value` may be written in plain digits: from 1e-5 up, and while
+// its whole-number digits are 17 at most.
+bool PlainRange(const Digits& own, double value) {
+  return own.point <= 17 && (value == 0 || std::fabs(value) >= kSmallestPlain);
+}
 
 // The number rounded to the digits that fit `width` in `face`, or nothing
 // when not even its first digit and exponent fit. It is rounded from its own
 // digits, the shortest that read back as it (those Str, the tooltip and the
 // editor show), a half away from zero, and never shows a digit they lack.
-// From 1e-5 up, plain digits while they show two significant digits or the
-// whole number (and while the whole-number digits fit, at most 17 of them);
-// else plain or exponent form, whichever comes closer to the number, plain
-// on a tie. A plain "0.0000" never stands for a number that is not 0. How
-// the number was typed plays no part: only its value does.
+// Of the forms that fit, plain digits (in their range) and exponent form,
+// the one with the most significant digits shows; of as many, the closer to
+// the number, plain on a tie. A plain "0.0000" never stands for a number
+// that is not 0. How the number was typed plays no part: only its value
+// does. In practice a number from about 0.001 up keeps its plain digits:
+// its exponent form shows fewer in the same room.
 Rounding RoundedToFit(double value, qreal width, const Face& face) {
   const Digits own = OwnDigits(value);
   Rounding plain;
-  if (own.point <= 17 && (value == 0 || std::fabs(value) >= kSmallestPlain)) {
+  if (PlainRange(own, value)) {
     plain = Fit(own, false, width, face);
     if (value == 0) return plain;
     if (plain.digits == 0) plain = {};  // "0.0000" would read as 0
-    if (!plain.empty() && (plain.digits >= 2 || plain.value == value)) return plain;
+    // All its own digits: no form shows more.
+    if (!plain.empty() && plain.value == value) return plain;
   }
   // Exponent form: the first digit, the point, the digits that fit, the
-  // exponent whole.
-  const Rounding scientific = Fit(own, true, width, face);
-  if (plain.empty()) return scientific;
-  if (scientific.empty()) return plain;
-  return std::fabs(scientific.value - value) < std::fabs(plain.value - value) ? scientific : plain;
+  // exponent whole; only forms with as many digits as the plain one or more
+  // are tried.
+  const Rounding scientific = Fit(own, true, width, face, plain.empty() ? 0 : WrittenDigits(plain.text));
+  return Preferred(plain, scientific, value);
 }
+
+// How many significant places a number keeps beside its unit word: seven,
+// or all of its own where it has fewer.
+constexpr int kPlacesBesideAUnit = 7;
 
 // The start of a unit word that fits `width` in `face` with a "…" after it:
 // at least two letters, never ending on a blank; the whole word where it
@@ -300,8 +345,8 @@ QString UnitStart(const QString& word, qreal width, const Face& face) {
 
 // The room a box gives a text. A text that ends in "…" keeps to `cut`: the
 // dots ink to the end of their advance. A whole text, a rounded number and a
-// number written whole beside its unit word may take `whole`, which is no
-// less: as far as the box shows a whole text.
+// number beside its whole unit word may take `whole`, which is no less: as
+// far as the box shows a whole text.
 struct Room {
   qreal cut = 0;
   qreal whole = 0;
@@ -324,27 +369,34 @@ Shortened Shorten(const QString& text, bool tooLong, const Room& room, const Fac
       const Rounding rounded = RoundedToFit(value, room.whole, face);
       return rounded.empty() ? none : Shortened{QString::fromStdString(rounded.text)};
     }
-    // The number keeps its digits before the unit word shows: the unit word
-    // stands only beside the number written whole, all its own digits in
-    // plain or exponent form. The number so written in `width`, if it fits.
-    auto whole = [&](qreal width) -> QString {
-      if (width <= 0) return {};
-      const Rounding rounded = RoundedToFit(value, width, face);
-      if (rounded.empty() || rounded.value != value) return {};
-      return QString::fromStdString(rounded.text);
-    };
-    // First the whole unit word beside it, measured together.
-    if (const QString number = whole(room.whole - face.Width(unit));
-        !number.isEmpty() && face.Width(number + unit) <= room.whole)
-      return {number + unit};
-    // Then the start of the unit word, two letters or more and "…"
-    // ("96 squ…").
+    // The unit word stands only beside a number rounded to seven
+    // significant places or more (all of its own, where it has fewer), so
+    // that results worked out with 3.14 and with pi still read apart.
+    const Digits own = OwnDigits(value);
+    const int places = std::min(kPlacesBesideAUnit, static_cast<int>(own.digits.size()));
+    // First the most digits that fit beside the whole unit word, measured
+    // together ("19650.23 square feet").
+    if (const qreal left = room.whole - face.Width(unit); left > 0) {
+      const Rounding number = RoundedToFit(value, left, face);
+      if (!number.empty() && number.digits >= places) {
+        const QString shown = QString::fromStdString(number.text) + unit;
+        if (face.Width(shown) <= room.whole) return {shown};
+      }
+    }
+    // Then the number rounded to those places, and the start of the unit
+    // word, two letters or more and "…" ("1.881676e+21 cubi…"): plain digits
+    // first where they write more digits or as many, else exponent form.
     const QString word = unit.mid(1);
-    if (const QString number = whole(room.cut - face.Width(QChar(' ') + word.left(2) + kEllipsis));
-        !number.isEmpty()) {
-      const QString start = UnitStart(word, room.cut - face.Width(number + QChar(' ')), face);
-      if (!start.isEmpty() && face.Width(number + QChar(' ') + start) <= room.cut)
-        return {number + QChar(' ') + start};
+    Rounding forms[2];
+    if (PlainRange(own, value)) forms[0] = ReadBack(Rounded(own, false, std::max(0, places - own.point)));
+    forms[1] = ReadBack(Rounded(own, true, std::max(0, places - 1)));
+    const Rounding* first = &Preferred(forms[0], forms[1], value);
+    const Rounding* second = first == &forms[0] ? &forms[1] : &forms[0];
+    for (const Rounding* form : {first, second}) {
+      if (form->empty()) continue;
+      const QString number = QString::fromStdString(form->text) + QChar(' ');
+      const QString start = UnitStart(word, room.cut - face.Width(number), face);
+      if (!start.isEmpty() && face.Width(number + start) <= room.cut) return {number + start};
     }
     // Then the number alone: the label beside such a field names the unit,
     // and the tooltip gives the whole text.

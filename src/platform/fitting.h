@@ -1,19 +1,21 @@
 #pragma once
 // How a text is shown in a box that may be narrower than the text, as text
 // fields, list cells and topic rows show it: whole where it fits; else, for
-// a number, rounded to the digits that fit (from 1e-5 up plain while two
-// significant digits show, else plain or exponent form, whichever comes
-// closer). A number is rounded from its own digits, the shortest that read
-// back as its double (as Str writes them), a half away from zero ("1234.5"
-// to "1235"), and never shows a digit those lack. For a number with a unit
-// word after it (" cubic units", or " cubic units." with its full stop), the
-// number keeps its digits first: the unit word shows only beside the number
-// written whole (all its own digits, in plain or exponent form), whole where
-// it fits, else cut after two letters or more with "…" ("96 squ…");
-// otherwise the number shows alone, rounded as above; any other text is cut
-// with "…". The text itself never changes. Which font it is measured and
-// drawn in, the box's own or one a little smaller, follows the box's
-// FontRule.
+// a number, rounded to the form that fits with the most significant digits
+// (plain digits from 1e-5 up, exponent form always; of as many digits, the
+// closer to the number, plain on a tie). A number is rounded from its own
+// digits, the shortest that read back as its double (as Str writes them),
+// a half away from zero ("1234.5" to "1235"), and never shows a digit those
+// lack. A number with a unit word after it (" cubic units", or " cubic
+// units." with its full stop) shows the first of these that fits: the
+// number with the most digits that fit beside the whole unit word, seven
+// significant places at least ("19650.23 square feet"); the number rounded
+// to seven places and the unit word cut after two letters or more with "…"
+// ("1.881676e+21 cubi…"); the number alone, rounded as above. A number with
+// fewer than seven digits of its own keeps them all ("96 squa…"). Any other
+// text is cut with "…". The text itself never changes. Which font it is
+// measured and drawn in, the box's own or one a little smaller, follows the
+// box's FontRule.
 #include <QFont>
 #include <QString>
 
@@ -44,9 +46,9 @@ enum class FontRule {
 // The shown form of `text` in `width` pixels for a box whose own font is
 // `font`. A box that lets a whole text run a little further than a text cut
 // with "…" (a text field, into its margin) gives that room as `wholeWidth`:
-// a whole text, a rounded number and a number written whole beside its unit
-// word are measured against it alike, so that a number shows every digit a
-// whole text of its form would; a text that ends in "…" keeps to `width`,
+// a whole text, a rounded number and a number beside its whole unit word
+// are measured against it alike, so that a number shows every digit a whole
+// text of its form would; a text that ends in "…" keeps to `width`,
 // as the dots ink to the end of their advance. By default `wholeWidth` is
 // `width`. Costs a few width measurements whatever the length of the text.
 // A number typed with a decimal comma ("3,14159") is rounded with its comma

@@ -108,9 +108,9 @@ class FittingEdit : public QLineEdit {
   int AvailableWidth() const { return TextLine().width() - 1; }
   // The width a whole text can take from the line's start: as far as the
   // focused field, its cursor at the first character, shows it unmarked. A
-  // rounded number, and a number written whole beside its unit word, take
-  // it too, measured as a whole text is, and stand where a whole text of
-  // the same characters would.
+  // rounded number, and a number beside its whole unit word, take it too,
+  // measured as a whole text is, and stand where a whole text of the same
+  // characters would.
   qreal WholeWidth() const { return RunsOnBeyond(TextArea()) - TextLine().left(); }
 
   // A text written by the program. In the field the user is in it is
