@@ -4,12 +4,16 @@
 // key acts there and never on the menu bar; Alt alone leaves it there too.
 // Alt with any other letter types nothing; AltGr still types. A field under
 // an open menu keeps its view, and shows the very same pixels after Escape.
-// Keys inside an open menu work as ever.
+// Keys inside an open menu work as ever. Edit reached from another menu, by
+// the arrow keys or the mouse slid along the bar, acts on the field the menus
+// were opened from, and on no field the user has since left.
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <functional>
@@ -316,6 +320,215 @@ TEST_F(MenuEscape, AltAndALetterNeverTypeInAField) {
     TypeOnTheDesktop(in, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
     TypeOnTheDesktop(in, Qt::Key_2);
     EXPECT_EQ(place.field->Text(), "1\u20ac@2");
+  }
+}
+
+// The Edit items, in their menu's order.
+const char* const kEditItems[] = {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"};
+
+// The item of this name in a menu, or null.
+QAction* ItemOf(QMenu* menu, const std::string& name) {
+  for (QAction* item : menu->actions())
+    if (item->objectName().toStdString() == name) return item;
+  return nullptr;
+}
+
+// The names of the Edit items that `edit`, Edit's menu, shows enabled.
+std::string EnabledEditItems(QMenu* edit) {
+  std::string enabled;
+  for (const char* name : kEditItems)
+    if (QAction* item = ItemOf(edit, name); item && item->isEnabled())
+      enabled += std::string(enabled.empty() ? "" : " ") + name;
+  return enabled;
+}
+
+// Chooses an item of an open menu as the user does: Down until it is
+// highlighted, then Return; or a click on it, delivered through the menu's
+// own window.
+void ChooseInMenu(plat::Window& window, QMenu* menu, const std::string& name, bool withKeys) {
+  QAction* item = ItemOf(menu, name);
+  ASSERT_NE(item, nullptr) << name;
+  if (withKeys) {
+    for (qsizetype i = 0; i < menu->actions().size() && menu->activeAction() != item; ++i)
+      TypeOnTheDesktop(window, Qt::Key_Down);
+    ASSERT_EQ(menu->activeAction(), item) << name;
+    TypeOnTheDesktop(window, Qt::Key_Return);
+  } else {
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+    ProcessEvents();
+  }
+}
+
+// Every way the user reaches Edit from another menu of the bar: File opened
+// with a click or with Alt+F then Right, Help opened with a click then Left,
+// and File opened with a click then the mouse slid over Edit's title (an
+// open menu passes a move outside itself on to its bar). Each item then
+// chosen with the keys, or with a click after a slide.
+struct WayToEdit {
+  const char* name;
+  std::function<void(plat::Window&)> reach;
+  bool withKeys;
+};
+
+std::vector<WayToEdit> WaysToEdit() {
+  const auto title = [](plat::Window& window, const char* text) {
+    return MenuTitled(MenuBarOf(window), text)->menuAction();
+  };
+  return {
+      {"File by a click, then Right",
+       [=](plat::Window& w) {
+         OpenWithTheMouse(w, title(w, "File"));
+         TypeOnTheDesktop(w, Qt::Key_Right);
+       },
+       true},
+      {"File by Alt+F, then Right",
+       [](plat::Window& w) {
+         TypeOnTheDesktop(w, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+         TypeOnTheDesktop(w, Qt::Key_Right);
+       },
+       true},
+      {"Help by a click, then Left",
+       [=](plat::Window& w) {
+         OpenWithTheMouse(w, title(w, "Help"));
+         TypeOnTheDesktop(w, Qt::Key_Left);
+       },
+       true},
+      {"File by a click, then the mouse over Edit's title",
+       [=](plat::Window& w) {
+         QMenu* file = OpenWithTheMouse(w, title(w, "File"));
+         ASSERT_NE(file, nullptr);
+         QMenuBar* bar = MenuBarOf(w);
+         const QPoint at = bar->mapToGlobal(bar->actionGeometry(title(w, "Edit")).center());
+         QMouseEvent move(QEvent::MouseMove, file->mapFromGlobal(at), at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+         QApplication::sendEvent(file, &move);
+         ProcessEvents();
+       },
+       false},
+  };
+}
+
+// A field with a border (the cylinder's radius) and one without (a step
+// field of the reflection), a number typed in it and selected with
+// Shift+Home, a text on the clipboard: Edit reached from another menu, each
+// way, enables the very items Edit opened from its title enables (all five);
+// Copy chosen from it puts the number on the clipboard, and Paste chosen from
+// it replaces the selection with the clipboard's text; the keyboard is back
+// in the field after each.
+TEST_F(MenuEscape, EditReachedFromAnotherMenuActsOnTheField) {
+  plat::Window& reflection = ShowCalculatorWindow("Reflect");
+  reflection.Ctl<plat::DisclosureTriangle>("DisclosureTriangle1").Click();
+  ProcessEvents();
+  struct Place {
+    plat::Window* window;
+    plat::TextField* field;
+  };
+  const Place places[] = {{window, &window->Field("cylradius")},
+                          {&reflection, &reflection.Ctl<plat::TextField>("EditField1")}};
+  QClipboard* clipboard = QApplication::clipboard();
+  for (const Place& place : places) {
+    plat::Window& in = *place.window;
+    QLineEdit* edit = place.field->edit();
+    QMenu* editMenu = MenuTitled(MenuBarOf(in), "Edit");
+    ASSERT_NE(editMenu, nullptr);
+    in.activateWindow();
+    ProcessEvents();
+    // The number typed afresh and selected, as the user leaves it.
+    const auto typeAndSelect = [&] {
+      if (QApplication::activePopupWidget()) TypeOnTheDesktop(in, Qt::Key_Escape);
+      place.field->SetText("");
+      edit->setFocus(Qt::MouseFocusReason);
+      ProcessEvents();
+      for (const Qt::Key key : {Qt::Key_4, Qt::Key_2, Qt::Key_Period, Qt::Key_5}) TypeOnTheDesktop(in, key);
+      TypeOnTheDesktop(in, Qt::Key_Home, Qt::ShiftModifier);
+      ASSERT_EQ(edit->selectedText(), QStringLiteral("42.5"));
+      clipboard->setText(QStringLiteral("7"));
+    };
+
+    typeAndSelect();
+    ASSERT_EQ(OpenWithTheMouse(in, editMenu->menuAction()), editMenu);
+    const std::string fromItsTitle = EnabledEditItems(editMenu);
+    EXPECT_EQ(fromItsTitle, "EditUndo EditCut EditCopy EditPaste EditClear");
+    TypeOnTheDesktop(in, Qt::Key_Escape);
+
+    for (const WayToEdit& way : WaysToEdit()) {
+      SCOPED_TRACE(in.ClassName() + "." + place.field->Name() + ", " + way.name);
+      typeAndSelect();
+      way.reach(in);
+      EXPECT_EQ(QApplication::activePopupWidget(), editMenu);
+      EXPECT_EQ(EnabledEditItems(editMenu), fromItsTitle);
+      ChooseInMenu(in, editMenu, "EditCopy", way.withKeys);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_EQ(clipboard->text(), QStringLiteral("42.5"));
+      EXPECT_EQ(QApplication::focusWidget(), edit);
+      EXPECT_EQ(edit->selectedText(), QStringLiteral("42.5"));
+
+      if (QApplication::activePopupWidget()) TypeOnTheDesktop(in, Qt::Key_Escape);
+      clipboard->setText(QStringLiteral("7"));
+      way.reach(in);
+      EXPECT_EQ(QApplication::activePopupWidget(), editMenu);
+      ChooseInMenu(in, editMenu, "EditPaste", way.withKeys);
+      EXPECT_EQ(place.field->Text(), "7");
+      EXPECT_EQ(QApplication::focusWidget(), edit);
+    }
+  }
+}
+
+// The field the menus were opened from counts no longer once the user has
+// moved on: with the Edit items left enabled for the radius's selection and
+// a text on the clipboard, the user moves to the Calculate button, or to the
+// browser's list. Ctrl+C and Ctrl+V there copy and paste nothing, and Edit
+// reached from File enables no item; the radius is untouched.
+TEST_F(MenuEscape, EditReachedFromAnotherMenuLeavesAFieldTheUserHasLeft) {
+  plat::TextField& radius = window->Field("cylradius");
+  QLineEdit* edit = radius.edit();
+  struct Elsewhere {
+    const char* name;
+    plat::Window* window;
+    std::function<void()> go;
+  };
+  browser::Mainscreen& browser = win::Mainscreen();
+  const Elsewhere places[] = {
+      {"the Calculate button", window,
+       [&] { window->Ctl<plat::PushButton>("PushButton1").widget()->setFocus(Qt::TabFocusReason); }},
+      {"the browser's list", &browser,
+       [&] {
+         browser.Show();
+         browser.activateWindow();
+         ProcessEvents();
+         plat::Listbox& list = browser.Geometrymenu();
+         ClickAt(browser, QPoint(list.Left() + 20, list.Top() + 8));
+       }},
+  };
+  QClipboard* clipboard = QApplication::clipboard();
+  for (const Elsewhere& place : places) {
+    SCOPED_TRACE(place.name);
+    window->Show();
+    window->activateWindow();
+    ProcessEvents();
+    radius.SetText("42.5");
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    clipboard->setText(QStringLiteral("7"));
+    QMenu* editMenu = MenuTitled(bar, "Edit");
+    ASSERT_EQ(OpenWithTheMouse(*window, editMenu->menuAction()), editMenu);
+    ASSERT_EQ(EnabledEditItems(editMenu), "EditCut EditCopy EditPaste EditClear");
+    TypeOnTheDesktop(*window, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+
+    place.go();
+    ProcessEvents();
+    ASSERT_NE(QApplication::focusWidget(), edit);
+    TypeOnTheDesktop(*place.window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("7"));
+    TypeOnTheDesktop(*place.window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(radius.Text(), "42.5");
+    ASSERT_TRUE(OpenWithTheMouse(*place.window, MenuTitled(MenuBarOf(*place.window), "File")->menuAction()));
+    TypeOnTheDesktop(*place.window, Qt::Key_Right);
+    QMenu* reached = MenuTitled(MenuBarOf(*place.window), "Edit");
+    ASSERT_EQ(QApplication::activePopupWidget(), reached);
+    EXPECT_EQ(EnabledEditItems(reached), "");
+    TypeOnTheDesktop(*place.window, Qt::Key_Escape);
+    EXPECT_EQ(radius.Text(), "42.5");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "platform/services.h"
 #include "platform/window.h"
@@ -26,16 +27,53 @@ QKeySequence KeysOf(const std::string& shortcut) {
   return QKeySequence(text, QKeySequence::PortableText);
 }
 
-QLineEdit* FocusedField() {
-  QWidget* focus = QApplication::focusWidget();
-  auto* field = qobject_cast<QLineEdit*>(focus);
+// The text field that `widget` is, in an open window of the program, or null.
+QLineEdit* FieldOfAWindow(QWidget* widget) {
+  auto* field = qobject_cast<QLineEdit*>(widget);
   if (!field) return nullptr;
   for (Window* window : OpenWindows())
     if (window->isAncestorOf(field)) return field;
   return nullptr;
 }
 
-// The Edit items act on the text field that has the focus.
+// The menu bar that has the keyboard, itself or through one of its menus
+// (each a child of the bar), or null. Qt gives the keyboard to the bar while
+// it moves from one of its menus to the next (Left or Right in an open menu,
+// or the mouse slid along the bar), so the next menu is prepared with the
+// keyboard there; an open menu takes it once keys act in it. The bar holds
+// the keyboard at no other time (see FocusStyle).
+const QMenuBar* BarWithTheKeyboard(const QWidget* focus) {
+  if (const auto* bar = qobject_cast<const QMenuBar*>(focus)) return bar;
+  if (qobject_cast<const QMenu*>(focus)) return qobject_cast<const QMenuBar*>(focus->parentWidget());
+  return nullptr;
+}
+
+// The field the user was in when a menu of the bar opened from a control;
+// cleared by Qt if the field goes away.
+QPointer<QLineEdit> fieldUnderTheMenus;
+
+// A menu of the bar is opening. Opened from a control, the field the user is
+// in is the one its Edit items act on, however the bar then moves between
+// its menus.
+void MenuOpening() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!BarWithTheKeyboard(focus)) fieldUnderTheMenus = FieldOfAWindow(focus);
+  PrepareMenus();
+}
+
+// The text field the user is in: the one with the keyboard or, while the
+// keyboard is with the menu bar of its window or one of the bar's menus, the
+// one the menus were opened from.
+QLineEdit* FocusedField() {
+  QWidget* focus = QApplication::focusWidget();
+  const QMenuBar* bar = BarWithTheKeyboard(focus);
+  if (!bar) return FieldOfAWindow(focus);
+  QLineEdit* field = fieldUnderTheMenus;
+  if (!field || field->window() != bar->window()) return nullptr;
+  return FieldOfAWindow(field);
+}
+
+// The Edit items act on the text field the user is in (FocusedField).
 bool EditEnabled(const std::string& name, QLineEdit* field) {
   if (!field) return false;
   bool editable = !field->isReadOnly();
@@ -211,7 +249,7 @@ void FillMenuBar(MenuBar& bar, QMenuBar* qbar) {
     MenuItem* top = bar.Item(i);
     if (top->Text().empty() || !top->Visible()) continue;
     QMenu* menu = qbar->addMenu(TitleWithInitial(QString::fromStdString(top->Text())));
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [] { PrepareMenus(); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [] { MenuOpening(); });
     for (int j = 0; j < top->Count(); ++j) {
       MenuItem* item = top->Item(j);
 #ifndef Q_OS_MACOS
@@ -220,7 +258,7 @@ void FillMenuBar(MenuBar& bar, QMenuBar* qbar) {
         if (item->Text().empty()) continue;
         if (!help) {
           help = new QMenu(TitleWithInitial(QStringLiteral("Help")), qbar);
-          QObject::connect(help, &QMenu::aboutToShow, help, [] { PrepareMenus(); });
+          QObject::connect(help, &QMenu::aboutToShow, help, [] { MenuOpening(); });
         }
         help->addAction(item->Action());
         continue;

@@ -82,7 +82,8 @@ void KeepAltKeysForTheMenuBar();
 
 // Menu preparation: every item that is not automatically enabled starts
 // disabled, then the frontmost window enables its items; the Edit items follow
-// the text field that has the focus.
+// the text field that has the focus or, while the menu bar moves between its
+// menus, the field the first of them was opened from.
 void PrepareMenus();
 
 // Chooses an item as the user does, with the given window frontmost (null:
