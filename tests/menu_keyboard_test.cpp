@@ -65,6 +65,21 @@ class MenuEscape : public OpenCalculatorTest<solids::cylinder, win::cylinder> {
     bar = MenuBarOf(*window);
     ASSERT_NE(bar, nullptr);
   }
+
+  // A field and the window it stands in.
+  struct Place {
+    plat::Window* window;
+    plat::TextField* field;
+  };
+  // A field with a border (the cylinder's radius) and one without (a step
+  // field of the reflection, its panel opened).
+  std::vector<Place> FieldsWithAndWithoutABorder() {
+    plat::Window& reflection = ShowCalculatorWindow("Reflect");
+    reflection.Ctl<plat::DisclosureTriangle>("DisclosureTriangle1").Click();
+    ProcessEvents();
+    return {{window, &window->Field("cylradius")}, {&reflection, &reflection.Ctl<plat::TextField>("EditField1")}};
+  }
+
   QMenuBar* bar = nullptr;
 };
 
@@ -275,15 +290,7 @@ TEST_F(MenuEscape, AltAndAnInitialOpenItsMenuInEveryWindow) {
 // Escape, and the 2 lands at the cursor; no other letter opens anything.
 // Alt with Shift types nothing either.
 TEST_F(MenuEscape, AltAndALetterNeverTypeInAField) {
-  plat::Window& reflection = ShowCalculatorWindow("Reflect");
-  reflection.Ctl<plat::DisclosureTriangle>("DisclosureTriangle1").Click();
-  ProcessEvents();
-  struct Place {
-    plat::Window* window;
-    plat::TextField* field;
-  };
-  const Place places[] = {{window, &window->Field("cylradius")},
-                          {&reflection, &reflection.Ctl<plat::TextField>("EditField1")}};
+  const std::vector<Place> places = FieldsWithAndWithoutABorder();
   for (const Place& place : places) {
     plat::Window& in = *place.window;
     QLineEdit* edit = place.field->edit();
@@ -415,15 +422,7 @@ std::vector<WayToEdit> WaysToEdit() {
 // it replaces the selection with the clipboard's text; the keyboard is back
 // in the field after each.
 TEST_F(MenuEscape, EditReachedFromAnotherMenuActsOnTheField) {
-  plat::Window& reflection = ShowCalculatorWindow("Reflect");
-  reflection.Ctl<plat::DisclosureTriangle>("DisclosureTriangle1").Click();
-  ProcessEvents();
-  struct Place {
-    plat::Window* window;
-    plat::TextField* field;
-  };
-  const Place places[] = {{window, &window->Field("cylradius")},
-                          {&reflection, &reflection.Ctl<plat::TextField>("EditField1")}};
+  const std::vector<Place> places = FieldsWithAndWithoutABorder();
   QClipboard* clipboard = QApplication::clipboard();
   for (const Place& place : places) {
     plat::Window& in = *place.window;

@@ -387,12 +387,11 @@ Shortened Shorten(const QString& text, bool tooLong, const Room& room, const Fac
     // word, two letters or more and "…" ("1.881676e+21 cubi…"): plain digits
     // first where they write more digits or as many, else exponent form.
     const QString word = unit.mid(1);
-    Rounding forms[2];
-    if (PlainRange(own, value)) forms[0] = ReadBack(Rounded(own, false, std::max(0, places - own.point)));
-    forms[1] = ReadBack(Rounded(own, true, std::max(0, places - 1)));
-    const Rounding* first = &Preferred(forms[0], forms[1], value);
-    const Rounding* second = first == &forms[0] ? &forms[1] : &forms[0];
-    for (const Rounding* form : {first, second}) {
+    const Rounding plain =
+        PlainRange(own, value) ? ReadBack(Rounded(own, false, std::max(0, places - own.point))) : Rounding{};
+    const Rounding scientific = ReadBack(Rounded(own, true, std::max(0, places - 1)));
+    const bool plainFirst = &Preferred(plain, scientific, value) == &plain;
+    for (const Rounding* form : {plainFirst ? &plain : &scientific, plainFirst ? &scientific : &plain}) {
       if (form->empty()) continue;
       const QString number = QString::fromStdString(form->text) + QChar(' ');
       const QString start = UnitStart(word, room.cut - face.Width(number), face);
