@@ -64,14 +64,6 @@ int Distance(const QColor& a, const QColor& b) {
 // pixels left of the cursor's character boundary.
 QRect CursorRect(QLineEdit* edit) { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
 
-// Where the line edit has put the text's first character, as it last drew
-// it: its cursor rectangle starts five pixels left of the cursor's
-// character boundary, rounded.
-double TextOrigin(QLineEdit* edit) {
-  return CursorRect(edit).left() + 5 -
-         std::round(QFontMetricsF(edit->font()).horizontalAdvance(edit->text().left(edit->cursorPosition())));
-}
-
 // A focused field's "…" at one edge, read from its pixels (in the picture's
 // own pixels, two to a point on a screen of scale 2): scanned from that edge
 // inward over the selection band's rows, inside the frame or focus ring,
@@ -267,14 +259,18 @@ std::string Columns(const Ink& ink) {
   return text;
 }
 
+// Where the cursor stands in a whole selection: at the first character
+// after Tab, at the end after Ctrl+A.
+enum class Cursor { AtTheStart, AtTheEnd };
+
 // Expects the focused field to show its text as at rest, selected: the
 // same ink as `rest`, a picture of it without the focus, no mark, and its
-// whole text selected from the first character.
-void ExpectRestForm(plat::TextField& field, const QImage& rest) {
+// whole text selected, the cursor at its start or its end.
+void ExpectRestForm(plat::TextField& field, const QImage& rest, Cursor cursor = Cursor::AtTheStart) {
   QLineEdit* edit = field.edit();
   ASSERT_TRUE(edit->hasFocus());
   EXPECT_EQ(edit->selectedText().toStdString(), field.Text());
-  EXPECT_EQ(edit->cursorPosition(), 0);
+  EXPECT_EQ(edit->cursorPosition(), cursor == Cursor::AtTheStart ? 0 : edit->text().size());
   const plat::RunOn runOn = field.RunsOn();
   EXPECT_FALSE(runOn.left || runOn.right);
   const Ink atRest = InkOf(edit, rest);
@@ -460,9 +456,10 @@ TEST_F(FocusedField, EveryLongFieldsMarksKeepToTheBandAndHideWholeCharacters) {
 
 // Long rounded fields of several windows, entered by Tab: each shows its
 // text as at rest, selected; a Shift alone and Copy keep that, and Copy
-// copies the exact text. Home, End, Ctrl+A and a click each show the text
-// itself with its marks, the click landing as on the text drawn from its
-// first character; the next Tab shows the rest form again. In a field the
+// copies the exact text; Ctrl+A shows the same form, its cursor at the end.
+// Home, End and a click each show the text itself with its marks, the click
+// landing as on the text drawn from its first character; the next Tab shows
+// the rest form again. In a field the
 // user types into, a digit typed after Tab replaces the whole text.
 TEST_F(FocusedField, TabShowsTheFormAtRestUntilTheCursorMovesOrAPress) {
   for (const LongField& c : LongResults({{"triangle3060", {{"longer", "123456.7891234"}}, "longer"},
@@ -499,6 +496,8 @@ TEST_F(FocusedField, TabShowsTheFormAtRestUntilTheCursorMovesOrAPress) {
     QApplication::clipboard()->clear();
     PressKey(*window, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), field.Text());
+    PressKey(*window, Qt::Key_A, Qt::ControlModifier);
+    ExpectRestForm(field, rest, Cursor::AtTheEnd);
 
     // What shows the text itself, and which edge it then marks.
     struct Ender {
@@ -510,7 +509,6 @@ TEST_F(FocusedField, TabShowsTheFormAtRestUntilTheCursorMovesOrAPress) {
     const Ender enders[] = {
         {"Home", [&] { PressKey(*window, Qt::Key_Home); }, false, true},
         {"End", [&] { PressKey(*window, Qt::Key_End); }, true, false},
-        {"Ctrl+A", [&] { PressKey(*window, Qt::Key_A, Qt::ControlModifier); }, true, false},
         {"a click", [&] { ClickAt(*window, fifth); }, false, true},
     };
     for (const Ender& ender : enders) {
@@ -537,15 +535,15 @@ TEST_F(FocusedField, TabShowsTheFormAtRestUntilTheCursorMovesOrAPress) {
 // cursor nor its selection leaves the form at rest as it is: Return and the
 // keypad's Enter (Calculate runs and writes the same results), Escape,
 // Copy, a function key and Shift alone; in a read-only result also a digit,
-// Backspace, Delete and Cut. In an input, the keys that move the cursor or
-// change the text end it.
+// Backspace, Delete and Cut. Ctrl+A keeps it, its cursor now at the end. In
+// an input, the keys that move the cursor or change the text end it.
 TEST_F(FocusedField, KeysThatChangeNothingKeepTheFormAtRest) {
   auto& window = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow("distance2d"));
   TypeAndCalculate(window, {{"EditField1", "98765432123.5"}, {"EditField2", "0.5"},
                             {"EditField3", "-1.2345678901234567e+150"}, {"EditField4", "3"}});
   window.activateWindow();
   ProcessEvents();
-  enum class After { KeepsTheForm, MarksTheRight, MarksTheLeft, IsReplaced };
+  enum class After { KeepsTheForm, KeepsTheFormAtTheEnd, MarksTheRight, IsReplaced };
   struct Case {
     const char* field;  // EditField1 an input, EditField5 the read-only result
     const char* name;
@@ -569,7 +567,8 @@ TEST_F(FocusedField, KeysThatChangeNothingKeepTheFormAtRest) {
       {"EditField5", "Ctrl+X", Qt::Key_X, Qt::ControlModifier, "", After::KeepsTheForm},
       {"EditField1", "Left", Qt::Key_Left, Qt::NoModifier, "", After::MarksTheRight},
       {"EditField1", "Home", Qt::Key_Home, Qt::NoModifier, "", After::MarksTheRight},
-      {"EditField1", "Ctrl+A", Qt::Key_A, Qt::ControlModifier, "", After::MarksTheLeft},
+      {"EditField1", "Ctrl+A", Qt::Key_A, Qt::ControlModifier, "", After::KeepsTheFormAtTheEnd},
+      {"EditField5", "Ctrl+A", Qt::Key_A, Qt::ControlModifier, "", After::KeepsTheFormAtTheEnd},
       {"EditField1", "a digit", Qt::Key_7, Qt::NoModifier, "7", After::IsReplaced},
   };
   for (const Case& c : cases) {
@@ -597,9 +596,9 @@ TEST_F(FocusedField, KeysThatChangeNothingKeepTheFormAtRest) {
         EXPECT_TRUE(field.RunsOn().right);
         EXPECT_FALSE(field.RunsOn().left);
         break;
-      case After::MarksTheLeft:
-        EXPECT_TRUE(field.RunsOn().left);
-        EXPECT_FALSE(field.RunsOn().right);
+      case After::KeepsTheFormAtTheEnd:
+        EXPECT_EQ(field.Text(), before);
+        ExpectRestForm(field, rest, Cursor::AtTheEnd);
         break;
       case After::IsReplaced:
         EXPECT_EQ(field.Text(), "7");

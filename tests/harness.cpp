@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QLineEdit>
@@ -148,6 +149,11 @@ QRect LineEditTextArea(const QLineEdit* edit) {
   option.initFrom(edit);
   option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
   return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+}
+
+double TextOrigin(QLineEdit* edit) {
+  return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() + 5 -
+         std::round(QFontMetricsF(edit->font()).horizontalAdvance(edit->text().left(edit->cursorPosition())));
 }
 
 std::pair<int, int> InkRows(const QImage& image, const QRect& area, const QColor& background) {

@@ -84,6 +84,11 @@ void TypeKeys(QWidget* target, const QString& text);
 // clips its text.
 QRect LineEditTextArea(const QLineEdit* edit);
 
+// Where a focused line edit has put its text's first character, as it last
+// drew it: its cursor rectangle starts five pixels left of the cursor's
+// character boundary, rounded.
+double TextOrigin(QLineEdit* edit);
+
 // The first and last rows of `area` in `image` that hold ink, a pixel far
 // from `background`, as a pair of row numbers; (-1, -1) where none does.
 // Two texts drawn on the same baseline in the same font span the same rows.

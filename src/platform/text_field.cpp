@@ -2,11 +2,15 @@
 // cut while the user is not in it, and marks where it runs on while the user
 // is.
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
@@ -17,6 +21,7 @@
 #include "platform/controls.h"
 #include "platform/fitting.h"
 #include "platform/window.h"
+#include "platform/words.h"
 
 namespace plat {
 
@@ -43,14 +48,24 @@ namespace {
 // selection colour under the shown text and no mark, as a spreadsheet shows a
 // cell moved to; a rounded or cut form shows no cursor, a whole text is drawn
 // by the line edit, its cursor at the first character. The text itself is what
-// is selected, so typing replaces it and Copy copies it whole. The form lasts
-// until the text, the cursor or the selection changes, a mouse press, or an
-// input-method event; a press lands as on the text drawn from its first
-// character. A key that changes none of these leaves the form as it is: Return
-// and Enter (Calculate writing the same text again), Escape, Copy, a function
-// key or a modifier alone, and in a read-only field a digit, Backspace, Delete
-// or Cut. The keys that move the cursor or edit the text end it through the
-// change they make.
+// is selected, so typing replaces it and Copy copies it whole. A whole
+// selection made at once shows the same form: Ctrl+A, a triple-click, Select
+// All in the field's own menu, a double-click on a number that is the whole
+// text; its cursor and anchor stay where that put them (the cursor at the
+// end). The form lasts until the text, the cursor or the selection changes, a
+// press of the left or middle button, or an input-method event; a press lands
+// on the character drawn under it, as on the text drawn from its first
+// character, and Shift with it extends the selection from its anchor. A key
+// that changes none of these leaves the form as it is: Return and Enter
+// (Calculate writing the same text again), Escape, Copy, a function key or a
+// modifier alone, Shift+Right with the cursor at the end, and in a read-only
+// field a digit, Backspace, Delete or Cut. The keys that move the cursor or
+// edit the text end it through the change they make. A selection grown by
+// moving the cursor (Shift+End, a drag) shows the text itself, at the cursor.
+//
+// A number is one word (see words.h): a double-click on it selects it whole,
+// and the word keys (Ctrl+Left, Ctrl+Right, with Shift or not, Ctrl+Backspace
+// and Ctrl+Delete) never stop inside it.
 //
 // When its window stops being the one in use (another window, a message box
 // from Calculate), or a menu opens over it, the field that has the focus goes
@@ -81,8 +96,10 @@ class FittingEdit : public QLineEdit {
       EndRestForm();
       Fit();
     });
-    QObject::connect(this, &QLineEdit::cursorPositionChanged, this, [this] { EndRestForm(); });
-    QObject::connect(this, &QLineEdit::selectionChanged, this, [this] { EndRestForm(); });
+    // The line edit reports a selection extended to where it stood as a
+    // change: only a real one ends the form.
+    QObject::connect(this, &QLineEdit::cursorPositionChanged, this, [this] { EndRestFormIfMoved(); });
+    QObject::connect(this, &QLineEdit::selectionChanged, this, [this] { EndRestFormIfMoved(); });
   }
 
   void SetDesignTooltip(const QString& tooltip) {
@@ -133,9 +150,8 @@ class FittingEdit : public QLineEdit {
  protected:
   void paintEvent(QPaintEvent* event) override {
     if (ShowsRestForm()) {
-      // The line edit draws first, and is then drawn over, so that where it
-      // places its text stays that of the text from its first character,
-      // where a press that ends this form lands.
+      // The line edit draws first, and is then drawn over; a press that ends
+      // this form has it draw from the first character before it lands.
       QLineEdit::paintEvent(event);
       PaintShown(true);
       return;
@@ -168,20 +184,62 @@ class FittingEdit : public QLineEdit {
     // The line edit finds the pressed character by where it last drew its
     // text: it draws now, from the first character, before the press lands,
     // where the field shows its text from there (at rest, or in the form
-    // Tab gave it); a field in use elsewhere shows its text as the line edit
-    // last drew it. A press can come before the focus does: on a field of a
-    // window the desktop has not yet made the one in use.
+    // at rest, selected); a field in use elsewhere shows its text as the line
+    // edit last drew it. A press can come before the focus does: on a field
+    // of a window the desktop has not yet made the one in use. The right
+    // button only opens the field's menu, over the field as it shows.
     written_ = false;  // the press places the cursor
+    const bool triple = event->button() == Qt::LeftButton && doubleClicked_.isValid() &&
+                        doubleClicked_.elapsed() < QApplication::doubleClickInterval() &&
+                        (event->position().toPoint() - doubleClickedAt_).manhattanLength() <
+                            QApplication::startDragDistance();
     if (!InUse()) {
       Rest();
       layOutFromStart_ = true;
       repaint();
       layOutFromStart_ = false;
-    } else if (restForm_) {
+    } else if (restForm_ && event->button() != Qt::RightButton) {
       EndRestForm();
-      repaint();
+      DrawFromFirstCharacter();
     }
     QLineEdit::mousePressEvent(event);
+    // A triple-click selects the whole text.
+    if (triple && WholeSelected()) ShowRestForm();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton || !ShapesText()) return;
+    doubleClicked_.start();
+    doubleClickedAt_ = event->position().toPoint();
+    // The character under the pointer decides: a number is selected whole,
+    // a letter's run of letters; elsewhere the word at the nearest boundary,
+    // as the line edit takes it, but never part of a number.
+    const Placement p = Place();
+    const QTextLine line = Line();
+    const qreal x = event->position().x() - p.origin;
+    const WordSpan word =
+        WordToSelect(text(), line.xToCursor(x, QTextLine::CursorOnCharacter), line.xToCursor(x));
+    setSelection(word.start, word.end - word.start);
+    if (WholeSelected() && NumberAt(text(), 0).end == text().size()) ShowRestForm();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (WordKey(event)) return;
+    QLineEdit::keyPressEvent(event);
+    if (event->matches(QKeySequence::SelectAll) && WholeSelected()) ShowRestForm();
+  }
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    // The line edit's own menu, its Select All showing the whole text as
+    // Ctrl+A does: of its items only Select All selects the whole text
+    // where it was not, the text unchanged. Each item is watched after the
+    // line edit has acted on it.
+    QMenu* menu = createStandardContextMenu();
+    if (!menu) return;
+    for (QAction* item : menu->actions())
+      QObject::connect(item, &QAction::triggered, this, [this, before = text(), selection = CurrentSelection()] {
+        if (text() == before && CurrentSelection() != selection && WholeSelected()) ShowRestForm();
+      });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
   }
   bool event(QEvent* event) override {
     // The window becomes the one in use again with another control chosen
@@ -281,10 +339,16 @@ class FittingEdit : public QLineEdit {
   // not empty.
   bool ShapesText() const { return !text().isEmpty() && echoMode() == QLineEdit::Normal; }
 
+  // Whether the whole text, not empty, is selected.
+  bool WholeSelected() const {
+    return !text().isEmpty() && selectionStart() == 0 && selectionLength() == text().size();
+  }
+
   // The text, selected whole, shows as it does at rest; no room is kept for
   // marks meanwhile, so that it stands where it stands at rest.
   void ShowRestForm() {
     restForm_ = true;
+    restSelection_ = CurrentSelection();
     Keep({});
     update();
   }
@@ -292,6 +356,79 @@ class FittingEdit : public QLineEdit {
     if (!restForm_) return;
     restForm_ = false;
     update();
+  }
+  void EndRestFormIfMoved() {
+    if (restForm_ && CurrentSelection() != restSelection_) EndRestForm();
+  }
+
+  // The cursor and the selection, to tell a real change from a reported one.
+  struct Selection {
+    int cursor = 0;
+    int start = -1;
+    int length = 0;
+    bool operator==(const Selection&) const = default;
+  };
+  Selection CurrentSelection() const { return {cursorPosition(), selectionStart(), selectionLength()}; }
+
+  // Where the selection started from: the end of it the cursor is not at;
+  // the cursor itself where nothing is selected.
+  int Anchor() const {
+    const int cursor = cursorPosition();
+    if (!hasSelectedText()) return cursor;
+    return cursor == selectionStart() ? selectionStart() + selectionLength() : selectionStart();
+  }
+
+  // Has the line edit draw its text from the first character, where the
+  // form at rest shows it, so that a press lands on the character drawn
+  // there; the cursor and the selection's anchor stay as they are.
+  void DrawFromFirstCharacter() {
+    const int cursor = cursorPosition();
+    if (cursor == 0) {
+      repaint();
+      return;
+    }
+    const int anchor = Anchor();
+    const QSignalBlocker quiet(this);
+    setCursorPosition(0);
+    repaint();
+    if (anchor == cursor) setCursorPosition(cursor);
+    else setSelection(anchor, cursor - anchor);
+  }
+
+  // Ctrl+Left and Ctrl+Right (with Shift or not), Ctrl+Backspace and
+  // Ctrl+Delete, stopping where words.h says, a number taken as one word;
+  // with a selection, Ctrl+Backspace and Ctrl+Delete delete it. False for any
+  // other key, and in a field that hides its text.
+  bool WordKey(QKeyEvent* event) {
+    if (echoMode() != QLineEdit::Normal) return false;
+    const bool leftToRight = layoutDirection() == Qt::LeftToRight;
+    const QString& t = text();
+    const int at = cursorPosition();
+    auto rightward = [&] { return leftToRight ? NextWordStop(t, at) : PreviousWordStop(t, at); };
+    auto leftward = [&] { return leftToRight ? PreviousWordStop(t, at) : NextWordStop(t, at); };
+    if (event->matches(QKeySequence::MoveToNextWord)) {
+      setCursorPosition(rightward());
+    } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
+      setCursorPosition(leftward());
+    } else if (event->matches(QKeySequence::SelectNextWord)) {
+      SelectTo(rightward());
+    } else if (event->matches(QKeySequence::SelectPreviousWord)) {
+      SelectTo(leftward());
+    } else if (event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::DeleteStartOfWord)) {
+      if (isReadOnly()) return false;
+      if (!hasSelectedText())
+        SelectTo(event->matches(QKeySequence::DeleteEndOfWord) ? NextWordStop(t, at) : PreviousWordStop(t, at));
+      if (hasSelectedText()) del();
+    } else {
+      return false;
+    }
+    event->accept();
+    return true;
+  }
+  // Moves the cursor to `position`, the selection kept from its anchor.
+  void SelectTo(int position) {
+    const int anchor = Anchor();
+    setSelection(anchor, position - anchor);
   }
 
   // The field's text as FitText shaped it, from the start of the line the
@@ -594,8 +731,13 @@ class FittingEdit : public QLineEdit {
   // The line edit draws its text from the first character, under the text
   // at rest, so that a press lands as on what shows.
   bool layOutFromStart_ = false;
-  // The focused field shows its text as at rest, selected (see above).
+  // The focused field shows its text as at rest, selected (see above), with
+  // the cursor and selection it was shown with.
   bool restForm_ = false;
+  Selection restSelection_;
+  // When and where the last double-click was, for a triple-click.
+  QElapsedTimer doubleClicked_;
+  QPoint doubleClickedAt_;
 };
 
 }  // namespace
