@@ -5,12 +5,15 @@
 //   its text selected from its start and with the cursor at its end, beside
 //   a plain line edit of the same size and font;
 // - Home and End pressed in turn in the field of 32,767 characters, each
-//   drawn at once: the room for its marks moves each time.
+//   drawn at once: the room for its marks moves each time;
+// - in that field, a double-click on its one number (selected whole), and
+//   Ctrl+Right from its start, each drawn at once.
 // Usage: bench_field_timing [rounds]; prints milliseconds.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +33,18 @@
 namespace {
 
 void Settle() { QCoreApplication::processEvents(); }
+
+// A double-click at `at`, as the desktop delivers it: press, release,
+// press and double-click, release.
+void DoubleClick(QWidget* target, QPoint at) {
+  const QPointF local(at), global(target->mapToGlobal(at));
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, local, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+}
 
 void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -151,6 +166,30 @@ int main(int argc, char** argv) {
       }
     std::printf("round %d: 32767 characters, Home and End in turn, each drawn: average %.3f ms\n", round,
                 Average(turns));
+    // Two places far enough apart that no double-click makes the next press
+    // a triple-click.
+    const QPoint places[] = {QPoint(field->width() / 4, field->height() / 2),
+                             QPoint(field->width() * 3 / 4, field->height() / 2)};
+    std::vector<double> doubleClicks;
+    for (int i = 0; i < 20; ++i) {
+      const std::vector<double> one = Time(1, [&] {
+        DoubleClick(field, places[i % 2]);
+        field->repaint();
+      });
+      doubleClicks.push_back(one.front());
+    }
+    std::vector<double> wordKeys;
+    for (int i = 0; i < 20; ++i) {
+      Press(field, Qt::Key_Home);
+      field->repaint();
+      const std::vector<double> one = Time(1, [&] {
+        Press(field, Qt::Key_Right, Qt::ControlModifier);
+        field->repaint();
+      });
+      wordKeys.push_back(one.front());
+    }
+    std::printf("round %d: 32767 characters, a double-click, drawn: average %.3f ms; Ctrl+Right, drawn: average %.3f ms\n",
+                round, Average(doubleClicks), Average(wordKeys));
   }
   plat::CloseAllWindows();
   plat::Shutdown();
