@@ -96,6 +96,12 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"349336988221.9994 cubic units.", "349336988222 cubic units.", "349336988222 cubic units."},
       {"349336988221.9994 cubic units.", "349336988222 cub\u2026", "349336988222 cub\u2026"},
       {"1.8816759602e+21 cubic units.", "1.88e+21 cubic units.", "1.881676e+21 cubi\u2026"},
+      // A cut unit word keeps two letters or more of the word it cuts, or
+      // ends after a whole word: never "square m…", which reads as square
+      // metres.
+      {"1.0599464101239668e-15 square miles", "1.059946e-15 square mi\u2026", "1.059946e-15 square mi\u2026"},
+      {"1.0599464101239668e-15 square miles", "1.059946e-15 square m\u2026", "1.059946e-15 square\u2026"},
+      {"1.8816759602e+21 cubic units.", "1.881676e+21 cubic u\u2026", "1.881676e+21 cubic\u2026"},
       // Seven places and two letters do not fit: the number alone.
       {"96 square units", "96 s\u2026", "96"},
       {"78.53981633974483 square units", "78.5 squ\u2026", "78.53982"},
@@ -176,15 +182,16 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
   }
 
   // At every width a number with a unit word shows its unit word whole, or
-  // cut after two letters or more, beside the number rounded to seven
-  // significant places or more, or not at all; never a lone "…" after the
-  // number. One typed with a decimal comma never shows a point, and fits as
-  // well.
+  // cut after two letters or more (two or more of the word it cuts, or
+  // after a whole word), beside the number rounded to seven significant
+  // places or more, or not at all; never a lone "…" after the number. One
+  // typed with a decimal comma never shows a point, and fits as well.
   for (const RuleCase& rule : kRoundingRules)
     for (const char* text : {"78.53981633974483 square units", "172378.1977155188 units",
                              "3.4832344494144527 cubic units", "1.0314759741707449e-08 square units",
                              "-41150,929666666666 square units", "4,7291686270234107e+24 cubic feet",
-                             "3,14159265358979", "349336988221.9994 cubic units."}) {
+                             "3,14159265358979", "349336988221.9994 cubic units.",
+                             "1.0599464101239668e-15 square miles"}) {
       const QString exact = QString::fromUtf8(text);
       const QString unit = exact.mid(exact.indexOf(' ') + 1);
       for (int width = 1; width <= WidthOf(exact, font, false); ++width) {
@@ -205,6 +212,9 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
         ASSERT_TRUE(start.endsWith(QChar(0x2026)));
         start.chop(1);
         EXPECT_TRUE(unit.startsWith(start) && start.size() >= 2 && !start.endsWith(' '));
+        if (start.size() < unit.size() && unit[start.size()].isLetter()) {
+          EXPECT_GE(start.size() - (start.lastIndexOf(' ') + 1), 2) << "a word cut after one letter";
+        }
       }
     }
 

@@ -95,6 +95,10 @@ TEST_F(RoundingInFields, NumbersKeepTheirDigitsBeforeTheirUnitWords) {
       {"arclengthwin", "arclengthef", "172378.1977155188 units", "172378.198"},
       {"arclengthwin", "EditField1", "78.53981633974483 square units", "78.5398163"},
       {"rectpyramid", "EditField1", "3.4832344494144527 cubic units", "3.483234449"},
+      // A cut unit word keeps two letters or more of the word it cuts, or
+      // ends after a whole word: a converted result in a 166-pixel field of
+      // the trapezoid.
+      {"trapezoid7", "EditField8", "1.0599464101239668e-15 square miles", "1.059946e-15 square\u2026"},
       // Too narrow for seven places and two letters of the unit word: the
       // number alone, with the digits that fit (83 pixels).
       {"sagittawindow", "TextField4", "3364.300612345 units", "3364.30061"},

@@ -4,10 +4,10 @@
 // its exact text, or a number that agrees with it to the digits shown (in
 // exponent form below 1e-5, never one digit far right of the point), its own
 // digits rounded a half away from zero with no digit they lack, its unit
-// word (whole, or its start and "…": "96 squ…") only beside the number
-// rounded to seven significant places or more, else the number alone; or a
-// text that ends in "…"; and no glyph is cut at the field's right edge. The
-// Export Data lists likewise.
+// word (whole, or its start and "…": "96 squ…", two letters or more of the
+// word it cuts) only beside the number rounded to seven significant places
+// or more, else the number alone; or a text that ends in "…"; and no glyph
+// is cut at the field's right edge. The Export Data lists likewise.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -120,7 +120,8 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
     // A number with its unit word cut: "96 squ…", the number rounded to
     // seven significant places (all of its own where it has fewer; a plain
     // whole number writes its whole digits) and two letters or more of the
-    // unit word.
+    // unit word, two or more of the word it cuts ("square mi…", "square…",
+    // never "square m…").
     const size_t number = plat::LeadingNumberLength(head);
     if (withUnit && number > 0 && number < head.size() && head[number] == ' ') {
       const std::string start = head.substr(number + 1);
@@ -128,6 +129,9 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
         return "is a number with a lone \xe2\x80\xa6 after it";
       if (start.back() == ' ') return "cuts its unit word at a blank";
       if (unit.compare(0, start.size(), start) != 0) return "is cut to a text that is not its unit word's start";
+      if (start.size() < unit.size() && std::isalpha(static_cast<unsigned char>(unit[start.size()])) &&
+          start.size() - (start.rfind(' ') + 1) < 2)
+        return "cuts a word of its unit word after one letter";
       const std::string digits = head.substr(0, number);
       if (!KeepsPlacesBesideAUnit(digits, plat::Val(exact)))
         return "cuts its unit word beside a number of fewer than seven places";
@@ -533,6 +537,16 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
       {"349336988222 cub\xe2\x80\xa6", "349336988221.9994 cubic units.", true},
       {"349336988221\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
       {"1.8816759602\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", false},
+      // A cut unit word keeps two letters or more of the word it cuts, or
+      // ends after a whole word: "square m…" reads as square metres.
+      {"1.059946e-15 square mi\xe2\x80\xa6", "1.0599464101239668e-15 square miles", true},
+      {"1.059946e-15 square\xe2\x80\xa6", "1.0599464101239668e-15 square miles", true},
+      {"1.059946e-15 square m\xe2\x80\xa6", "1.0599464101239668e-15 square miles", false},
+      {"1.693509e-15 square y\xe2\x80\xa6", "1.6935087503597147e-15 square yards", false},
+      {"4.920448e-21 cubic m\xe2\x80\xa6", "4.920447686349894e-21 cubic miles", false},
+      {"1.881676e+21 cubic u\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", false},
+      {"1.881676e+21 cubic\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", true},
+      {"3.05017641e-10 square m", "3.0501764143e-10 square m", true},
       // Two significant digits where they fit, else the closer form.
       {"6e-05", "0.0000573", true},
       {"0.0001", "0.00012345", true},  // as close as "1e-04"

@@ -329,8 +329,11 @@ Rounding RoundedToFit(double value, qreal width, const Face& face) {
 constexpr int kPlacesBesideAUnit = 7;
 
 // The start of a unit word that fits `width` in `face` with a "…" after it:
-// at least two letters, never ending on a blank; the whole word where it
-// fits; empty when not even two letters fit.
+// two letters or more of the word it cuts, or the words before that word
+// whole ("square mi…" or "square…", never "square m…", which reads as
+// another unit), two letters at least in all, never ending on a blank; the
+// whole word where it fits; empty when not even two letters of its first
+// word fit.
 QString UnitStart(const QString& word, qreal width, const Face& face) {
   if (width <= 0) return {};
   const QString elided = face.metrics.elidedText(word, Qt::ElideRight, width);
@@ -338,6 +341,12 @@ QString UnitStart(const QString& word, qreal width, const Face& face) {
   QString start = elided;
   if (start.endsWith(kEllipsis)) start.chop(1);
   else if (start.endsWith(QStringLiteral("..."))) start.chop(3);  // a font without "…"
+  // Cut inside a word: fewer than two letters of it are left off, back to
+  // the end of the word before.
+  if (start.size() < word.size() && word[start.size()].isLetter()) {
+    const qsizetype blank = start.lastIndexOf(QChar(' '));
+    if (start.size() - (blank + 1) < 2) start.truncate(std::max<qsizetype>(blank, 0));
+  }
   while (start.endsWith(QChar(' '))) start.chop(1);
   if (std::count_if(start.begin(), start.end(), [](QChar c) { return c.isLetter(); }) < 2) return {};
   return start + kEllipsis;
@@ -384,7 +393,7 @@ Shortened Shorten(const QString& text, bool tooLong, const Room& room, const Fac
       }
     }
     // Then the number rounded to those places, and the start of the unit
-    // word, two letters or more and "…" ("1.881676e+21 cubi…"): plain digits
+    // word and "…" ("1.881676e+21 cubi…", "square…"): plain digits
     // first where they write more digits or as many, else exponent form.
     const QString word = unit.mid(1);
     const Rounding plain =

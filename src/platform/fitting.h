@@ -10,12 +10,13 @@
 // units." with its full stop) shows the first of these that fits: the
 // number with the most digits that fit beside the whole unit word, seven
 // significant places at least ("19650.23 square feet"); the number rounded
-// to seven places and the unit word cut after two letters or more with "…"
-// ("1.881676e+21 cubi…"); the number alone, rounded as above. A number with
-// fewer than seven digits of its own keeps them all ("96 squa…"). Any other
-// text is cut with "…". The text itself never changes. Which font it is
-// measured and drawn in, the box's own or one a little smaller, follows the
-// box's FontRule.
+// to seven places and the unit word cut with "…" after two letters or more
+// of the word it cuts, or after a whole word ("1.881676e+21 cubi…",
+// "square mi…", "square…", never "square m…"); the number alone, rounded as
+// above. A number with fewer than seven digits of its own keeps them all
+// ("96 squa…"). Any other text is cut with "…". The text itself never
+// changes. Which font it is measured and drawn in, the box's own or one a
+// little smaller, follows the box's FontRule.
 #include <QFont>
 #include <QString>
 
