@@ -336,6 +336,20 @@ std::vector<RoundedForm> RoundedForms(double exact) {
   return forms;
 }
 
+SevenPlaces SevenPlaceForms(double exact) {
+  std::string plain, exponent;
+  if (exact == 0) {
+    plain = "0";
+    exponent = "0e+00";
+  }
+  for (const RoundedForm& form : RoundedForms(exact)) {
+    std::string& taken = form.exponent ? exponent : plain;
+    if (taken.empty() && KeepsPlacesBesideAUnit(form.text, exact)) taken = form.text;
+  }
+  if (!plain.empty() && plain.size() <= exponent.size()) return {plain, exponent};
+  return {exponent, plain};
+}
+
 void ProcessEvents() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

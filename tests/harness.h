@@ -141,6 +141,19 @@ struct RoundedForm {
 };
 std::vector<RoundedForm> RoundedForms(double exact);
 
+// The two forms a box may write a number in beside a unit word cut with
+// "…": `exact` rounded from its own digits to seven significant places, or
+// to all of them where it has fewer, in plain digits (only from 1e-5 up,
+// with at most 17 whole-number digits, every one of them written) and in
+// exponent form, trailing zeros after the point dropped. `first` is the one
+// written with fewer characters, plain where both are as long; `other` is
+// the other one, empty where there is no plain form.
+struct SevenPlaces {
+  std::string first;
+  std::string other;
+};
+SevenPlaces SevenPlaceForms(double exact);
+
 // Lets Qt deliver what is pending (deferred deletes included).
 void ProcessEvents();
 

@@ -94,7 +94,7 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"78.53981633974483 square units", "78.5 square \u2026", "78.53982 sq\u2026"},
       // A unit word may end in a full stop, which stays with the word.
       {"349336988221.9994 cubic units.", "349336988222 cubic units.", "349336988222 cubic units."},
-      {"349336988221.9994 cubic units.", "349336988222 cub\u2026", "349336988222 cub\u2026"},
+      {"349336988221.9994 cubic units.", "349336988222 cub\u2026", "3.49337e+11 cubic\u2026"},
       {"1.8816759602e+21 cubic units.", "1.88e+21 cubic units.", "1.881676e+21 cubi\u2026"},
       // A cut unit word keeps two letters or more of the word it cuts, or
       // ends after a whole word: never "square m…", which reads as square
@@ -102,6 +102,18 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
       {"1.0599464101239668e-15 square miles", "1.059946e-15 square mi\u2026", "1.059946e-15 square mi\u2026"},
       {"1.0599464101239668e-15 square miles", "1.059946e-15 square m\u2026", "1.059946e-15 square\u2026"},
       {"1.8816759602e+21 cubic units.", "1.881676e+21 cubic u\u2026", "1.881676e+21 cubic\u2026"},
+      {"2.19847991601892e+15 square miles", "2.19848e+15 square mi\u2026", "2.19848e+15 square mi\u2026"},
+      // Beside a cut unit word, the shorter of the two seven-place forms
+      // (a plain one writes every whole-number digit), plain where both are
+      // as long; the other where the first leaves no room for two letters.
+      {"2.19847991601892e+15 square miles", "2198479916018920 sq\u2026", "2.19848e+15 square\u2026"},
+      {"7.291749260952495e+15 square yards", "7291749260952495 sq\u2026", "7.291749e+15 square\u2026"},
+      {"9449760013919.863 square inches", "9449760013920 square\u2026", "9.44976e+12 square in\u2026"},
+      {"12345678.9 square miles", "12345679 square\u2026", "12345679 square\u2026"},
+      {"0.000150017389 square yards", "0.0001500174 square\u2026", "0.0001500174 square\u2026"},
+      {"0.000150017389 square yards", "1.500174e-04 sq\u2026", "1.500174e-04 sq\u2026"},
+      {"123456789012.3 square feet", "123456789012 sq\u2026", "123456789012 sq\u2026"},
+      {"123456789012.3 square feet", "1.234568e+11 sq\u2026", "1.234568e+11 sq\u2026"},
       // Seven places and two letters do not fit: the number alone.
       {"96 square units", "96 s\u2026", "96"},
       {"78.53981633974483 square units", "78.5 squ\u2026", "78.53982"},
@@ -184,14 +196,18 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
   // At every width a number with a unit word shows its unit word whole, or
   // cut after two letters or more (two or more of the word it cuts, or
   // after a whole word), beside the number rounded to seven significant
-  // places or more, or not at all; never a lone "…" after the number. One
-  // typed with a decimal comma never shows a point, and fits as well.
+  // places or more, or not at all; never a lone "…" after the number.
+  // Beside a cut unit word the number is the shorter of its seven-place
+  // forms, plain where both are as long, whatever the width; the other only
+  // where the first leaves no room for two letters. One typed with a decimal
+  // comma never shows a point, and fits as well.
   for (const RuleCase& rule : kRoundingRules)
     for (const char* text : {"78.53981633974483 square units", "172378.1977155188 units",
                              "3.4832344494144527 cubic units", "1.0314759741707449e-08 square units",
                              "-41150,929666666666 square units", "4,7291686270234107e+24 cubic feet",
                              "3,14159265358979", "349336988221.9994 cubic units.",
-                             "1.0599464101239668e-15 square miles"}) {
+                             "1.0599464101239668e-15 square miles", "2.19847991601892e+15 square miles",
+                             "0.000150017389 square yards", "123456789012.3 square feet"}) {
       const QString exact = QString::fromUtf8(text);
       const QString unit = exact.mid(exact.indexOf(' ') + 1);
       for (int width = 1; width <= WidthOf(exact, font, false); ++width) {
@@ -215,6 +231,14 @@ TEST(FittingText, NumbersRoundToTheDigitsThatFitAndOtherTextsEndInAnEllipsis) {
         if (start.size() < unit.size() && unit[start.size()].isLetter()) {
           EXPECT_GE(start.size() - (start.lastIndexOf(' ') + 1), 2) << "a word cut after one letter";
         }
+        const SevenPlaces seven = SevenPlaceForms(plat::Val(text));
+        const std::string written = QString(number).replace(',', '.').toStdString();
+        if (written == seven.first) continue;
+        EXPECT_EQ(written, seven.other);
+        QString firstCut = QString::fromStdString(seven.first) + ' ' + unit.left(2) + QChar(0x2026);
+        if (exact.contains(',')) firstCut.replace('.', ',');
+        EXPECT_GT(QFontMetricsF(plat::FittingFont(font, fitted.smaller)).horizontalAdvance(firstCut), width)
+            << "the other form, where " << seven.first << " leaves room for two letters";
       }
     }
 

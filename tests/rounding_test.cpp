@@ -96,9 +96,16 @@ TEST_F(RoundingInFields, NumbersKeepTheirDigitsBeforeTheirUnitWords) {
       {"arclengthwin", "EditField1", "78.53981633974483 square units", "78.5398163"},
       {"rectpyramid", "EditField1", "3.4832344494144527 cubic units", "3.483234449"},
       // A cut unit word keeps two letters or more of the word it cuts, or
-      // ends after a whole word: a converted result in a 166-pixel field of
+      // ends after a whole word, beside the shorter of the number's two
+      // seven-place forms, plain where both are as long: converted results
+      // in the 165-pixel fields of the cylinder and the 166-pixel ones of
       // the trapezoid.
+      {"cylinder", "EditField4", "2.19847991601892e+15 square miles", "2.19848e+15 square mi\u2026"},
+      {"cylinder", "EditField20", "1234567890.1234567 square inches", "1234567890 square inc\u2026"},
+      {"cylinder", "EditField20", "0.000150017389 square yards", "0.0001500174 square\u2026"},
       {"trapezoid7", "EditField8", "1.0599464101239668e-15 square miles", "1.059946e-15 square\u2026"},
+      {"trapezoid7", "EditField24", "9449760013919.863 square inches", "9.44976e+12 square in\u2026"},
+      {"trapezoid7", "EditField24", "7.291749260952495e+15 square yards", "7.291749e+15 square\u2026"},
       // Too narrow for seven places and two letters of the unit word: the
       // number alone, with the digits that fit (83 pixels).
       {"sagittawindow", "TextField4", "3364.300612345 units", "3364.30061"},

@@ -6,8 +6,9 @@
 // digits rounded a half away from zero with no digit they lack, its unit
 // word (whole, or its start and "…": "96 squ…", two letters or more of the
 // word it cuts) only beside the number rounded to seven significant places
-// or more, else the number alone; or a text that ends in "…"; and no glyph
-// is cut at the field's right edge. The Export Data lists likewise.
+// or more (beside a cut word, the shorter of its two seven-place forms),
+// else the number alone; or a text that ends in "…"; and no glyph is cut at
+// the field's right edge. The Export Data lists likewise.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -137,6 +138,16 @@ std::string ShownProblem(const std::string& shown, const std::string& exact) {
         return "cuts its unit word beside a number of fewer than seven places";
       if (digits.find('.') != std::string::npos && SignificantDigits(digits) > 7)
         return "cuts its unit word beside a number of more than seven places";
+      // The shorter of the two seven-place forms, plain where both are as
+      // long; the other only where the first leaves no room for two letters
+      // of the unit word. A form of fewer characters is also the narrower
+      // in the fonts boxes draw in, so where the longer stands beside a cut
+      // word the shorter had room.
+      const SevenPlaces seven = SevenPlaceForms(plat::Val(exact));
+      if (digits != seven.first && digits != seven.other)
+        return "cuts its unit word beside a number that is not one of its seven-place forms";
+      if (digits == seven.other && seven.other.size() > seven.first.size())
+        return "cuts its unit word beside the longer of its seven-place forms";
       return NumberProblem(head.substr(0, number), exact.substr(0, exactNumber));
     }
     if (exact.compare(0, head.size(), head) != 0) return "is cut to a text that is not its start";
@@ -534,7 +545,9 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
       {"349336988221.9994 cub\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
       {"3.49e+11 cu\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
       {"349336988222 cubic units.", "349336988221.9994 cubic units.", true},
-      {"349336988222 cub\xe2\x80\xa6", "349336988221.9994 cubic units.", true},
+      {"3.49337e+11 cubic\xe2\x80\xa6", "349336988221.9994 cubic units.", true},
+      {"349336988222 cub\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
+      {"3.49337e+11 cubic u\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
       {"349336988221\xe2\x80\xa6", "349336988221.9994 cubic units.", false},
       {"1.8816759602\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", false},
       // A cut unit word keeps two letters or more of the word it cuts, or
@@ -547,6 +560,20 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
       {"1.881676e+21 cubic u\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", false},
       {"1.881676e+21 cubic\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", true},
       {"3.05017641e-10 square m", "3.0501764143e-10 square m", true},
+      // Beside a cut unit word, the shorter of the two seven-place forms,
+      // plain where both are as long; a plain form writes every whole-number
+      // digit.
+      {"2.19848e+15 square mi\xe2\x80\xa6", "2.19847991601892e+15 square miles", true},
+      {"2198479916018920 sq\xe2\x80\xa6", "2.19847991601892e+15 square miles", false},
+      {"9.44976e+12 square in\xe2\x80\xa6", "9449760013919.863 square inches", true},
+      {"9449760013920 square\xe2\x80\xa6", "9449760013919.863 square inches", false},
+      {"7.291749e+15 square\xe2\x80\xa6", "7.291749260952495e+15 square yards", true},
+      {"7291749260952495 sq\xe2\x80\xa6", "7.291749260952495e+15 square yards", false},
+      {"12345679 square\xe2\x80\xa6", "12345678.9 square miles", true},
+      {"1.234568e+07 square\xe2\x80\xa6", "12345678.9 square miles", false},
+      {"0.0001500174 square\xe2\x80\xa6", "0.000150017389 square yards", true},
+      {"1.500174e-04 sq\xe2\x80\xa6", "0.000150017389 square yards", true},  // where the plain form leaves no room
+      {"1.5001739e-04 sq\xe2\x80\xa6", "0.000150017389 square yards", false},
       // Two significant digits where they fit, else the closer form.
       {"6e-05", "0.0000573", true},
       {"0.0001", "0.00012345", true},  // as close as "1e-04"

@@ -328,28 +328,32 @@ Rounding RoundedToFit(double value, qreal width, const Face& face) {
 // or all of its own where it has fewer.
 constexpr int kPlacesBesideAUnit = 7;
 
-// The start of a unit word that fits `width` in `face` with a "…" after it:
-// two letters or more of the word it cuts, or the words before that word
-// whole ("square mi…" or "square…", never "square m…", which reads as
-// another unit), two letters at least in all, never ending on a blank; the
-// whole word where it fits; empty when not even two letters of its first
-// word fit.
-QString UnitStart(const QString& word, qreal width, const Face& face) {
-  if (width <= 0) return {};
-  const QString elided = face.metrics.elidedText(word, Qt::ElideRight, width);
-  if (elided == word) return word;
-  QString start = elided;
-  if (start.endsWith(kEllipsis)) start.chop(1);
-  else if (start.endsWith(QStringLiteral("..."))) start.chop(3);  // a font without "…"
-  // Cut inside a word: fewer than two letters of it are left off, back to
-  // the end of the word before.
-  if (start.size() < word.size() && word[start.size()].isLetter()) {
-    const qsizetype blank = start.lastIndexOf(QChar(' '));
-    if (start.size() - (blank + 1) < 2) start.truncate(std::max<qsizetype>(blank, 0));
+// The number (with its blank after it) and the start of its unit word that
+// fit `width` in `face`: the whole unit word where it fits, else its start
+// and "…": two letters or more of the word it cuts, or the words before that
+// word whole ("square mi…" or "square…", never "square m…", which reads as
+// another unit), never ending on a blank; empty when not even two letters of
+// the first word fit. Measured together, as drawn: where the start the
+// elision gives runs a fraction of a pixel over, a shorter one is tried.
+QString WithUnitStart(const QString& number, const QString& word, qreal width, const Face& face) {
+  const qreal left = width - face.Width(number);
+  if (left <= 0) return {};
+  QString start = face.metrics.elidedText(word, Qt::ElideRight, left);
+  if (start == word) {
+    if (face.Width(number + word) <= width) return number + word;
+  } else if (start.endsWith(kEllipsis)) {
+    start.chop(1);
+  } else if (start.endsWith(QStringLiteral("..."))) {  // a font without "…"
+    start.chop(3);
   }
-  while (start.endsWith(QChar(' '))) start.chop(1);
-  if (std::count_if(start.begin(), start.end(), [](QChar c) { return c.isLetter(); }) < 2) return {};
-  return start + kEllipsis;
+  for (qsizetype n = std::min(start.size(), word.size() - 1); n >= 2; --n) {
+    const QString cut = word.left(n);
+    if (cut.endsWith(QChar(' '))) continue;
+    // Cut inside a word: two letters of it at least.
+    if (word[n].isLetter() && n - (cut.lastIndexOf(QChar(' ')) + 1) < 2) continue;
+    if (face.Width(number + cut + kEllipsis) <= width) return number + cut + kEllipsis;
+  }
+  return {};
 }
 
 // The room a box gives a text. A text that ends in "…" keeps to `cut`: the
@@ -392,19 +396,23 @@ Shortened Shorten(const QString& text, bool tooLong, const Room& room, const Fac
         if (face.Width(shown) <= room.whole) return {shown};
       }
     }
-    // Then the number rounded to those places, and the start of the unit
-    // word and "…" ("1.881676e+21 cubi…", "square…"): plain digits
-    // first where they write more digits or as many, else exponent form.
+    // Then the number rounded to those places beside the start of the unit
+    // word and "…" ("1.881676e+21 cubi…"). Of its two forms, plain digits
+    // (in their range, every whole-number digit written) and exponent form,
+    // the one written with fewer characters stands first, plain where both
+    // are as long ("2.19848e+15 square mi…", "12345679 square…"); the other
+    // only where the first leaves no room for the unit word's start. The
+    // room plays no part in the order, so one number reads in one form
+    // wherever its unit word is cut.
     const QString word = unit.mid(1);
     const Rounding plain =
-        PlainRange(own, value) ? ReadBack(Rounded(own, false, std::max(0, places - own.point))) : Rounding{};
-    const Rounding scientific = ReadBack(Rounded(own, true, std::max(0, places - 1)));
-    const bool plainFirst = &Preferred(plain, scientific, value) == &plain;
+        PlainRange(own, value) ? Rounded(own, false, std::max(0, places - own.point)) : Rounding{};
+    const Rounding scientific = Rounded(own, true, std::max(0, places - 1));
+    const bool plainFirst = !plain.empty() && plain.text.size() <= scientific.text.size();
     for (const Rounding* form : {plainFirst ? &plain : &scientific, plainFirst ? &scientific : &plain}) {
       if (form->empty()) continue;
-      const QString number = QString::fromStdString(form->text) + QChar(' ');
-      const QString start = UnitStart(word, room.cut - face.Width(number), face);
-      if (!start.isEmpty() && face.Width(number + start) <= room.cut) return {number + start};
+      const QString shown = WithUnitStart(QString::fromStdString(form->text) + QChar(' '), word, room.cut, face);
+      if (!shown.isEmpty()) return {shown};
     }
     // Then the number alone: the label beside such a field names the unit,
     // and the tooltip gives the whole text.

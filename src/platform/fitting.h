@@ -13,10 +13,14 @@
 // to seven places and the unit word cut with "…" after two letters or more
 // of the word it cuts, or after a whole word ("1.881676e+21 cubi…",
 // "square mi…", "square…", never "square m…"); the number alone, rounded as
-// above. A number with fewer than seven digits of its own keeps them all
-// ("96 squa…"). Any other text is cut with "…". The text itself never
-// changes. Which font it is measured and drawn in, the box's own or one a
-// little smaller, follows the box's FontRule.
+// above. Beside a cut unit word the number is the shorter of its two
+// seven-place forms, plain digits (in their range, every whole-number digit
+// written) or exponent form, plain where both are as long ("2.19848e+15
+// square mi…", "12345679 square…"); the other only where the shorter leaves
+// no room for two letters of the unit word. A number with fewer than seven
+// digits of its own keeps them all ("96 squa…"). Any other text is cut with
+// "…". The text itself never changes. Which font it is measured and drawn
+// in, the box's own or one a little smaller, follows the box's FontRule.
 #include <QFont>
 #include <QString>
 
