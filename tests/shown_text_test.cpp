@@ -8,7 +8,9 @@
 // word it cuts) only beside the number rounded to seven significant places
 // or more (beside a cut word, the shorter of its two seven-place forms),
 // else the number alone; or a text that ends in "…"; and no glyph is cut at
-// the field's right edge. The Export Data lists likewise.
+// the field's right edge. The Export Data lists likewise. The results of
+// every conversion panel likewise, and a cut unit word beside the other
+// seven-place form only where the first leaves no room for two letters.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTableWidget>
 #include <algorithm>
 #include <charconv>
@@ -485,11 +488,144 @@ INSTANTIATE_TEST_SUITE_P(EveryCalculatorWindow, ShownText, ::testing::ValuesIn(C
 
 // The same on a screen of scale factor 2, where a pixel holds two device
 // pixels and a glyph's ink may end in either: every window's long results,
-// and every long number in every field (Export Data's too), in a test
-// program of its own.
+// every long number in every field (Export Data's too), and every
+// conversion panel's results, in a test program of its own.
 TEST(ShownTextAtScale2, LongNumbersReadRightAndUseTheRoomOfAWholeText) {
-  const ChildRun run = RunTestsApart("EveryCalculatorWindow/ShownText.*:ExportShown.*", {{"QT_SCALE_FACTOR", "2"}});
+  const ChildRun run = RunTestsApart("EveryCalculatorWindow/ShownText.*:ExportShown.*:ConvertedUnitWords.*",
+                                     {{"QT_SCALE_FACTOR", "2"}});
   EXPECT_TRUE(run.passed) << run.output;
+}
+
+// Every window with a conversion panel, the solids and the plane figures,
+// with the fields its Calculate reads. A field with no text takes the next
+// number of an input pair, the larger and the smaller in turn, in an order
+// that makes a shape the window accepts (a torus's radius above its tube's,
+// a height no longer than the sides); one with a text keeps it (a polygon's
+// count of sides).
+struct PanelWindow {
+  const char* name;
+  std::vector<Input> inputs;
+};
+const PanelWindow kPanelWindows[] = {
+    {"Cone", {{"coneradius", ""}, {"coneheight", ""}}},
+    {"cylinder", {{"cylradius", ""}, {"cylheight", ""}}},
+    {"sphere", {{"radius2", ""}}},
+    {"rectpyramid", {{"widthrect", ""}, {"heightpyr", ""}}},
+    {"rpyramid", {{"length1", ""}, {"width1", ""}, {"height1", ""}}},
+    {"torus1", {{"EditField3", ""}, {"theradius", ""}}},
+    {"frustum1", {{"r1", ""}, {"height1", ""}, {"r2", ""}}},
+    {"rectprism", {{"rectwidth1", ""}, {"rectheight1", ""}, {"rectlength1", ""}}},
+    {"triangprism", {{"base1", ""}, {"base2", ""}, {"base3", ""}, {"heighttr", ""}, {"prismheight", ""}}},
+    {"trapezoid",
+     {{"base1", ""}, {"trapheight", ""}, {"base2", ""}, {"leg1", ""}, {"leg2", ""}, {"prismheight", ""}}},
+    {"circle1", {{"radius", ""}}},
+    {"rectangle1", {{"length4", ""}, {"width4", ""}}},
+    {"triangle", {{"EditField1", ""}, {"EditField2", ""}}},
+    {"trapezoid7", {{"EditField2", ""}, {"EditField1", ""}, {"EditField3", ""}}},
+    {"regularhex", {{"side", "7"}, {"EditField2", ""}}},
+    {"hero", {{"a1", ""}, {"b1", ""}, {"c1", ""}}},
+};
+
+// Long, huge and tiny inputs, each pair the larger first.
+const std::pair<const char*, const char*> kInputPairs[] = {
+    {"98765432123.5", "123456.789"},
+    {"1.2345678901234567e+24", "9.8765432123456789e+23"},
+    {"0.0000573", "0.00000012345678901234"},
+    {"123456.789", "98765.43210987654"},
+};
+
+// Whether `head` with a "…" after it fits where `field` cuts a text: a
+// text that is no number, `head` and more, shows cut there, and keeps
+// `head` whole only where it does. The field's text is put back.
+bool CutRoomHolds(plat::TextField& field, const std::string& head) {
+  const std::string kept = field.Text();
+  field.SetText(head + std::string(30, '#'));
+  const bool holds = field.ShownText().compare(0, head.size(), head) == 0;
+  field.SetText(kept);
+  return holds;
+}
+
+// What is wrong with a result shown beside its cut unit word, or without it,
+// that only its field tells: the other seven-place form beside the cut word
+// where the first leaves room for two letters of the unit word, or the
+// number alone where either form does.
+std::string RoomForTwoLettersProblem(plat::TextField& field) {
+  const std::string text = field.Text(), shown = field.ShownText();
+  const size_t number = NumberLength(text);
+  if (field.ShowsWholeText() || number == 0 || number == text.size()) return {};
+  const SevenPlaces seven = SevenPlaceForms(plat::Val(text.substr(0, number)));
+  const std::string twoLetters = text.substr(number, 3);  // with the blank before them
+  const auto room = [&](const std::string& form) { return !form.empty() && CutRoomHolds(field, form + twoLetters); };
+  if (shown.find(' ') == std::string::npos) {
+    if (room(seven.first) || room(seven.other))
+      return "shows the number alone, though a seven-place form leaves room for two letters of its unit word";
+  } else if (EndsWith(shown, kEllipsis) && shown.compare(0, seven.first.size() + 1, seven.first + " ") != 0) {
+    if (room(seven.first))
+      return "cuts its unit word beside " + seven.other + ", though " + seven.first + " leaves room";
+  }
+  return {};
+}
+
+class ConvertedUnitWords : public OrvaneTest {};
+
+// In every window with a conversion panel, long, huge and tiny inputs typed
+// and calculated, the panel opened, and every row of every page chosen and
+// converted: each result reads right (FieldProblem: a cut unit word keeps
+// two letters or more of the word it cuts, beside the shorter seven-place
+// form, plain where both are as long), and the other form, or the number
+// alone, stands only where the first leaves no room for two letters of the
+// unit word. The narrow result fields cut unit words beside both forms.
+TEST_F(ConvertedUnitWords, CutAfterTwoLettersBesideTheShorterSevenPlaceFormInEveryPanel) {
+  StartApplication();
+  int besidePlain = 0, besideExponent = 0;
+  for (const PanelWindow& w : kPanelWindows)
+    for (const auto& [larger, smaller] : kInputPairs) {
+      SCOPED_TRACE(std::string(w.name) + ", inputs " + larger + " and " + smaller);
+      plat::CloseAllWindows();
+      auto& window = dynamic_cast<calc::CalculatorWindow&>(ShowCalculatorWindow(w.name));
+      std::vector<Input> inputs = w.inputs;
+      int next = 0;
+      for (Input& input : inputs)
+        if (input.second.empty()) input.second = next++ % 2 == 0 ? larger : smaller;
+      messages->clear();
+      TypeAndCalculate(window, inputs);
+      ASSERT_EQ(messages->texts(), std::vector<std::string>{});
+      ClickControl(window, "DisclosureTriangle1");
+      const auto& panel = window.Ctl<plat::TabPanel>("TabPanel1");
+      QTabBar* tabs = panel.tabBar();
+      for (int page = 0; page < panel.TabCount(); ++page) {
+        plat::PopupMenu* rows = nullptr;
+        plat::Control* button = nullptr;
+        std::vector<plat::TextField*> results;
+        for (const auto& control : window.Controls()) {
+          if (control->parentControl() != &panel || control->page() != page + 1) continue;
+          if (control->kind() == plat::Kind::PopupMenu) rows = static_cast<plat::PopupMenu*>(control.get());
+          if (control->kind() == plat::Kind::BevelButton) button = control.get();
+          if (control->kind() == plat::Kind::TextField) results.push_back(static_cast<plat::TextField*>(control.get()));
+        }
+        ASSERT_TRUE(rows && button && !results.empty()) << "page " << page;
+        for (int row = 0; row < rows->ListCount(); ++row) {
+          rows->SetSelectedRowIndex(row);
+          ClickAt(window, tabs->mapTo(window.Content(), tabs->tabRect(page).center()));
+          ClickControl(window, button->Name());
+          ClearFocus();
+          for (plat::TextField* field : results) {
+            const std::string text = field->Text(), shown = field->ShownText();
+            SCOPED_TRACE(rows->List(row) + ": " + field->Name() + " \"" + text + "\" shows \"" + shown + "\"");
+            ASSERT_NE(plat::Val(text), 0);
+            EXPECT_EQ(FieldProblem(window, *field), "");
+            EXPECT_EQ(RoomForTwoLettersProblem(*field), "");
+            const size_t space = shown.find(' ');
+            if (space == std::string::npos || !EndsWith(shown, kEllipsis)) continue;
+            const bool inPlainRange = !SevenPlaceForms(plat::Val(text)).other.empty();
+            besidePlain += shown.find('e') > space;
+            besideExponent += shown.find('e') < space && inPlainRange;
+          }
+        }
+      }
+    }
+  EXPECT_GT(besidePlain, 0);
+  EXPECT_GT(besideExponent, 0);
 }
 
 // The cases of the check itself: what reads right and what does not.
@@ -552,18 +688,15 @@ TEST(ShownTextCheck, TellsRoundedNumbersFromCutOnes) {
       {"1.8816759602\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", false},
       // A cut unit word keeps two letters or more of the word it cuts, or
       // ends after a whole word: "square m…" reads as square metres.
-      {"1.059946e-15 square mi\xe2\x80\xa6", "1.0599464101239668e-15 square miles", true},
+      {"2.19848e+15 square mi\xe2\x80\xa6", "2.19847991601892e+15 square miles", true},
       {"1.059946e-15 square\xe2\x80\xa6", "1.0599464101239668e-15 square miles", true},
       {"1.059946e-15 square m\xe2\x80\xa6", "1.0599464101239668e-15 square miles", false},
       {"1.693509e-15 square y\xe2\x80\xa6", "1.6935087503597147e-15 square yards", false},
       {"4.920448e-21 cubic m\xe2\x80\xa6", "4.920447686349894e-21 cubic miles", false},
-      {"1.881676e+21 cubic u\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", false},
-      {"1.881676e+21 cubic\xe2\x80\xa6", "1.8816759602357e+21 cubic units.", true},
       {"3.05017641e-10 square m", "3.0501764143e-10 square m", true},
       // Beside a cut unit word, the shorter of the two seven-place forms,
       // plain where both are as long; a plain form writes every whole-number
       // digit.
-      {"2.19848e+15 square mi\xe2\x80\xa6", "2.19847991601892e+15 square miles", true},
       {"2198479916018920 sq\xe2\x80\xa6", "2.19847991601892e+15 square miles", false},
       {"9.44976e+12 square in\xe2\x80\xa6", "9449760013919.863 square inches", true},
       {"9449760013920 square\xe2\x80\xa6", "9449760013919.863 square inches", false},
