@@ -6,8 +6,8 @@
 //   a plain line edit of the same size and font;
 // - Home and End pressed in turn in the field of 32,767 characters, each
 //   drawn at once: the room for its marks moves each time;
-// - in that field, a double-click on its one number (selected whole), and
-//   Ctrl+Right from its start, each drawn at once.
+// - in that field, a double-click on its one number (selected whole) with
+//   the cursor at its end, and Ctrl+Right from its start, each drawn at once.
 // Usage: bench_field_timing [rounds]; prints milliseconds.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -172,6 +172,8 @@ int main(int argc, char** argv) {
                              QPoint(field->width() * 3 / 4, field->height() / 2)};
     std::vector<double> doubleClicks;
     for (int i = 0; i < 20; ++i) {
+      Press(field, Qt::Key_End);
+      field->repaint();
       const std::vector<double> one = Time(1, [&] {
         DoubleClick(field, places[i % 2]);
         field->repaint();
