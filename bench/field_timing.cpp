@@ -190,7 +190,8 @@ int main(int argc, char** argv) {
       });
       wordKeys.push_back(one.front());
     }
-    std::printf("round %d: 32767 characters, a double-click, drawn: average %.3f ms; Ctrl+Right, drawn: average %.3f ms\n",
+    std::printf("round %d: 32767 characters, a double-click, drawn: average %.3f ms; "
+                "Ctrl+Right, drawn: average %.3f ms\n",
                 round, Average(doubleClicks), Average(wordKeys));
   }
   plat::CloseAllWindows();

@@ -15,6 +15,8 @@
 #include <QProcessEnvironment>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -131,6 +133,14 @@ void PressKey(plat::Window& window, int key, Qt::KeyboardModifiers modifiers, co
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &release);
+  ProcessEvents();
+}
+
+void TypeOnTheDesktop(plat::Window& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  if (text.isEmpty())
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+  else
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);
   ProcessEvents();
 }
 

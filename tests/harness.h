@@ -72,6 +72,11 @@ void ClickAt(plat::Window& window, QPoint point, Qt::KeyboardModifiers modifiers
 void ClickControl(plat::Window& window, const std::string& name);
 // A double click at a point in window coordinates.
 void DoubleClickAt(plat::Window& window, QPoint point);
+// A key typed on the desktop: delivered through the window, which hands it
+// to an open menu or to the control with the keyboard focus. With modifiers
+// and the text the key types (AltGr's "€"); without a text, the key's own.
+void TypeOnTheDesktop(plat::Window& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                      const QString& text = QString());
 // Types Return where the keyboard focus is (or at the window).
 void PressReturn(plat::Window& window);
 // Sends one key press with modifiers, and the text it types if any, to the

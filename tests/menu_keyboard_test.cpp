@@ -43,18 +43,6 @@ QMenu* OpenWithTheMouse(plat::Window& window, QAction* title) {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-// A key typed on the desktop: delivered through the window, which hands it
-// to an open menu or to the control with the keyboard focus. With modifiers
-// and the text the key types (AltGr's "€"); without a text, the key's own.
-void TypeOnTheDesktop(plat::Window& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                      const QString& text = QString()) {
-  if (text.isEmpty())
-    QTest::keyClick(window.windowHandle(), key, modifiers);
-  else
-    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);
-  ProcessEvents();
-}
-
 // The cylinder, in use, and its menu bar.
 class MenuEscape : public OpenCalculatorTest<solids::cylinder, win::cylinder> {
  protected:

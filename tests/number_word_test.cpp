@@ -63,8 +63,9 @@ TEST(NumberWords, ADoubleClickTakesTheNumberAsTheReadingWouldStartIt) {
 QPoint CharacterInWindow(plat::Window& window, QLineEdit* edit, int index) {
   const QFontMetricsF metrics(edit->font());
   const double origin = edit->hasFocus() ? TextOrigin(edit) : LineEditTextArea(edit).left() + 2;
+  const QString& text = edit->text();
   const double x =
-      origin + (metrics.horizontalAdvance(edit->text().left(index)) + metrics.horizontalAdvance(edit->text().left(index + 1))) / 2;
+      origin + (metrics.horizontalAdvance(text.left(index)) + metrics.horizontalAdvance(text.left(index + 1))) / 2;
   return edit->mapTo(&window, QPoint(static_cast<int>(std::floor(x)), edit->height() / 2));
 }
 
@@ -76,22 +77,16 @@ void Click(plat::Window& window, QPoint at, Qt::KeyboardModifiers modifiers = Qt
   QTest::mouseClick(window.windowHandle(), Qt::LeftButton, modifiers, at);
   ProcessEvents();
 }
-void Key(plat::Window& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(window.windowHandle(), key, modifiers);
-  ProcessEvents();
-}
 // Types a text of ASCII characters through the window.
 void Type(plat::Window& window, const QString& text) {
   for (const QChar c : text)
-    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
-                        Qt::NoModifier);
-  ProcessEvents();
+    TypeOnTheDesktop(window, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
 }
 // The field emptied with the keyboard, then `text` typed into it.
 void TypeInto(plat::Window& window, plat::TextField& field, const QString& text) {
   Click(window, field.edit()->mapTo(&window, field.edit()->rect().center()));
-  Key(window, Qt::Key_A, Qt::ControlModifier);
-  Key(window, Qt::Key_Delete);
+  TypeOnTheDesktop(window, Qt::Key_A, Qt::ControlModifier);
+  TypeOnTheDesktop(window, Qt::Key_Delete);
   Type(window, text);
 }
 
@@ -148,7 +143,7 @@ TEST_F(NumberWord, ADoubleClickSelectsTheNumberUnderThePointer) {
       EXPECT_EQ(edit->selectedText().toStdString(), c.selected);
       EXPECT_EQ(edit->cursorPosition(), edit->selectionEnd());
       QApplication::clipboard()->clear();
-      Key(window, Qt::Key_C, Qt::ControlModifier);
+      TypeOnTheDesktop(window, Qt::Key_C, Qt::ControlModifier);
       EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.selected);
       // Next time at rest, for a result.
       if (!c.typed) edit->clearFocus();
@@ -165,10 +160,10 @@ TEST_F(NumberWord, ACopiedNumberPastesWhole) {
   plat::TextField& area = window.Ctl<plat::TextField>("EditField2");
   ASSERT_EQ(area.Text(), "4182.245219322095");
   DoubleClick(window, CharacterInWindow(window, area.edit(), 8));
-  Key(window, Qt::Key_C, Qt::ControlModifier);
+  TypeOnTheDesktop(window, Qt::Key_C, Qt::ControlModifier);
   plat::TextField& radius = window.Ctl<plat::TextField>("cylradius");
   TypeInto(window, radius, QString());
-  Key(window, Qt::Key_V, Qt::ControlModifier);
+  TypeOnTheDesktop(window, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(radius.Text(), "4182.245219322095");
 
   radius.SetText("12.5");
@@ -208,25 +203,25 @@ TEST_F(NumberWord, WordKeysTakeANumberAsOneWord) {
     SCOPED_TRACE(std::string(place.window) + "." + place.field);
     TypeInto(window, field, text);
     ASSERT_EQ(edit->text(), text);
-    Key(window, Qt::Key_Home);
+    TypeOnTheDesktop(window, Qt::Key_Home);
     std::vector<int> stops;
     for (int i = 0; i < 6; ++i) {
-      Key(window, Qt::Key_Right, Qt::ControlModifier);
+      TypeOnTheDesktop(window, Qt::Key_Right, Qt::ControlModifier);
       stops.push_back(edit->cursorPosition());
     }
     EXPECT_EQ(stops, (std::vector<int>{4, 7, 9, 18, 19, 19}));
     stops.clear();
     for (int i = 0; i < 6; ++i) {
-      Key(window, Qt::Key_Left, Qt::ControlModifier);
+      TypeOnTheDesktop(window, Qt::Key_Left, Qt::ControlModifier);
       stops.push_back(edit->cursorPosition());
     }
     EXPECT_EQ(stops, (std::vector<int>{18, 9, 7, 4, 0, 0}));
 
     // With Shift, from inside the number: to its edges.
     edit->setCursorPosition(12);
-    Key(window, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    TypeOnTheDesktop(window, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(edit->selectedText(), QStringLiteral("5e+11 "));
-    Key(window, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    TypeOnTheDesktop(window, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(edit->selectedText(), QStringLiteral("-1."));
     EXPECT_EQ(edit->cursorPosition(), 9);
 
@@ -246,7 +241,7 @@ TEST_F(NumberWord, WordKeysTakeANumberAsOneWord) {
       SCOPED_TRACE(std::to_string(d.at) + (d.key == Qt::Key_Delete ? " Ctrl+Delete" : " Ctrl+Backspace"));
       TypeInto(window, field, text);
       edit->setCursorPosition(d.at);
-      Key(window, d.key, Qt::ControlModifier);
+      TypeOnTheDesktop(window, d.key, Qt::ControlModifier);
       EXPECT_EQ(edit->text().toStdString(), d.left);
       EXPECT_EQ(field.Text(), d.left);
     }
@@ -256,9 +251,9 @@ TEST_F(NumberWord, WordKeysTakeANumberAsOneWord) {
   plat::Window& window = Open("cylinder", {{"cylradius", "12.5"}, {"cylheight", "40.75"}});
   plat::TextField& area = window.Ctl<plat::TextField>("EditField2");
   Click(window, CharacterInWindow(window, area.edit(), 2));
-  Key(window, Qt::Key_End);
-  Key(window, Qt::Key_Backspace, Qt::ControlModifier);
-  Key(window, Qt::Key_Left, Qt::ControlModifier);
+  TypeOnTheDesktop(window, Qt::Key_End);
+  TypeOnTheDesktop(window, Qt::Key_Backspace, Qt::ControlModifier);
+  TypeOnTheDesktop(window, Qt::Key_Left, Qt::ControlModifier);
   EXPECT_EQ(area.Text(), "4182.245219322095");
   EXPECT_EQ(area.edit()->cursorPosition(), 0);
 }
@@ -297,14 +292,14 @@ TEST_F(NumberWord, AWholeSelectionShowsWhatTabShows) {
     for (const auto& [name, text] : c.inputs) {
       TypeInto(window, window.Ctl<plat::TextField>(name), QString::fromStdString(text));
     }
-    Key(window, Qt::Key_Return);
+    TypeOnTheDesktop(window, Qt::Key_Return);
     SCOPED_TRACE(std::string(c.window) + "." + c.field + " \"" + field.Text() + "\"");
     ASSERT_FALSE(field.ShowsWholeText());
     // Into the field by a click, on by Tab, back by Shift+Tab.
     Click(window, CharacterInWindow(window, edit, 1));
-    Key(window, Qt::Key_Tab);
+    TypeOnTheDesktop(window, Qt::Key_Tab);
     ASSERT_FALSE(edit->hasFocus());
-    Key(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    TypeOnTheDesktop(window, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(edit->hasFocus());
     const QImage tabbed = edit->grab().toImage();
     const QPoint fifth = CharacterInWindow(window, edit, 4) - QPoint(3, 0);  // the press's nearest boundary is 4
@@ -314,7 +309,7 @@ TEST_F(NumberWord, AWholeSelectionShowsWhatTabShows) {
       std::function<void()> select;
     };
     const Way ways[] = {
-        {"Ctrl+A", [&] { Key(window, Qt::Key_A, Qt::ControlModifier); }},
+        {"Ctrl+A", [&] { TypeOnTheDesktop(window, Qt::Key_A, Qt::ControlModifier); }},
         {"a triple-click",
          [&] {
            const QPoint at = CharacterInWindow(window, edit, 6);
@@ -323,7 +318,8 @@ TEST_F(NumberWord, AWholeSelectionShowsWhatTabShows) {
          }},
         {"Select All in the field's menu",
          [&] {
-           QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier, CharacterInWindow(window, edit, 6));
+           const QPoint at = CharacterInWindow(window, edit, 6);
+           QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
            ProcessEvents();
            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
            ASSERT_NE(menu, nullptr);
@@ -352,26 +348,26 @@ TEST_F(NumberWord, AWholeSelectionShowsWhatTabShows) {
     }
 
     // After Ctrl+A: keys that change nothing keep the form.
-    Key(window, Qt::Key_A, Qt::ControlModifier);
+    TypeOnTheDesktop(window, Qt::Key_A, Qt::ControlModifier);
     for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
              {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_C, Qt::ControlModifier},
              {Qt::Key_Return, Qt::NoModifier}}) {
-      Key(window, key, modifiers);
+      TypeOnTheDesktop(window, key, modifiers);
       EXPECT_TRUE(edit->grab().toImage() == tabbed) << "after key " << key;
     }
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), field.Text());
     // Right ends it: the text itself at the cursor, with its marks.
-    Key(window, Qt::Key_Right);
+    TypeOnTheDesktop(window, Qt::Key_Right);
     EXPECT_FALSE(edit->hasSelectedText());
     EXPECT_TRUE(field.RunsOn().left || field.RunsOn().right);
     EXPECT_FALSE(edit->grab().toImage() == tabbed);
     // A click lands on the character drawn under it.
-    Key(window, Qt::Key_A, Qt::ControlModifier);
+    TypeOnTheDesktop(window, Qt::Key_A, Qt::ControlModifier);
     Click(window, fifth);
     EXPECT_EQ(edit->cursorPosition(), 4);
     EXPECT_FALSE(edit->hasSelectedText());
     // Shift+click extends the selection from its anchor, the start.
-    Key(window, Qt::Key_A, Qt::ControlModifier);
+    TypeOnTheDesktop(window, Qt::Key_A, Qt::ControlModifier);
     Click(window, fifth, Qt::ShiftModifier);
     EXPECT_EQ(edit->selectionStart(), 0);
     EXPECT_EQ(edit->selectedText().toStdString(), field.Text().substr(0, 4));
@@ -381,8 +377,9 @@ TEST_F(NumberWord, AWholeSelectionShowsWhatTabShows) {
 
 // The same on a screen of scale factor 2, in a test program of its own.
 TEST(NumberWordAtScale2, AWholeSelectionShowsWhatTabShows) {
-  const ChildRun run = RunTestsApart("NumberWord.AWholeSelectionShowsWhatTabShows:NumberWord.ADoubleClickSelectsTheNumberUnderThePointer",
-                                     {{"QT_SCALE_FACTOR", "2"}});
+  const ChildRun run = RunTestsApart(
+      "NumberWord.AWholeSelectionShowsWhatTabShows:NumberWord.ADoubleClickSelectsTheNumberUnderThePointer",
+      {{"QT_SCALE_FACTOR", "2"}});
   EXPECT_TRUE(run.passed) << run.output;
 }
 
