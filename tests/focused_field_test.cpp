@@ -51,161 +51,6 @@ plat::TextField* FieldOf(plat::Window& window, const QWidget* widget) {
   return nullptr;
 }
 
-// The whole box a focused field may show its text in: the text area with the
-// room the field keeps for its marks.
-QRect ShowingArea(const QLineEdit* edit) { return LineEditTextArea(edit) + edit->textMargins(); }
-
-// The colour distance between two pixels, summed over red, green and blue.
-int Distance(const QColor& a, const QColor& b) {
-  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-}
-
-// The line edit's cursor rectangle: the selection band's rows, and five
-// pixels left of the cursor's character boundary.
-QRect CursorRect(QLineEdit* edit) { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
-
-// A focused field's "…" at one edge, read from its pixels (in the picture's
-// own pixels, two to a point on a screen of scale 2): scanned from that edge
-// inward over the selection band's rows, inside the frame or focus ring,
-// the first three runs of inked columns hold ink only low in the line, as
-// the three dots of a "…" do, and no other ink comes before them; then a
-// blank, then the ink the "…" stands against: the character nearest it, or
-// the cursor. Ink is a pixel far from what it stands on: the selection
-// colour or the base colour, as the band's top row shows it.
-struct Mark {
-  bool found = false;
-  int blank = -1;        // the blank columns between the "…" and that ink; -1 where none follows
-  int next = -1;         // that ink's first column
-  bool nextLow = false;  // that ink's first run lies in the dots' rows, as a fourth dot would
-};
-Mark MarkAt(QLineEdit* edit, bool right) {
-  const QImage image = edit->grab().toImage();
-  const double ratio = image.devicePixelRatio();
-  auto scaled = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
-  const QRect area = ShowingArea(edit);
-  const QRect cursor = CursorRect(edit);
-  const int top = scaled(cursor.top()), bottom = scaled(cursor.bottom()) - 1;  // the band's rows
-  const int middle = scaled(area.top() + area.height() / 2);
-  const int first = scaled(area.left() + 1), last = scaled(area.right()) - 1;  // short of a focus ring
-  const QPalette palette = edit->palette();
-  const QColor base = palette.color(QPalette::Base), highlight = palette.color(QPalette::Highlight);
-  // The rows of a column that hold ink, from the highest to the lowest; an
-  // empty range where none does.
-  auto inkRows = [&](int x) {
-    QColor under = image.pixelColor(x, top);
-    if (Distance(under, base) > 100 && Distance(under, highlight) > 100) under = base;  // the cursor
-    std::pair<int, int> rows{bottom + 1, top - 1};
-    for (int y = top; y <= bottom; ++y)
-      if (Distance(image.pixelColor(x, y), under) >= 200) rows = {std::min(rows.first, y), y};
-    return rows;
-  };
-  Mark mark;
-  int dots = 0, blank = 0;
-  std::pair<int, int> dotRows{bottom + 1, top - 1}, nextRows = dotRows;
-  auto widen = [](std::pair<int, int>& rows, std::pair<int, int> more) {
-    rows = {std::min(rows.first, more.first), std::max(rows.second, more.second)};
-  };
-  bool inRun = false;
-  for (int i = 0; i <= last - first; ++i) {
-    const int x = right ? last - i : first + i;
-    const std::pair<int, int> rows = inkRows(x);
-    const bool ink = rows.first <= rows.second;
-    if (dots < 3 || (inRun && ink)) {  // the dots, the third one to its end
-      if (ink && rows.first < middle) return mark;  // other ink before the dots
-      if (ink && !inRun) ++dots;
-      if (ink) widen(dotRows, rows);
-      inRun = ink;
-      continue;
-    }
-    inRun = false;
-    if (mark.next < 0) {
-      if (!ink) {
-        ++blank;
-        continue;
-      }
-      mark.blank = blank;
-      mark.next = x;
-    }
-    if (!ink) break;  // the end of that ink's first run
-    widen(nextRows, rows);
-  }
-  mark.found = dots == 3;
-  mark.nextLow = mark.next >= 0 && nextRows.first >= dotRows.first - scaled(1) &&
-                 nextRows.second <= dotRows.second + scaled(1);
-  return mark;
-}
-
-// What a focused field shows of each character of its text, read from its
-// pixels: for each character, the share of the ink it has above the dots of a
-// "…" that shows (0: hidden, 1: whole), or NaN where the character lies out
-// of the box or has no ink there. The text is placed as the line edit places
-// it: its cursor rectangle starts five pixels left of the cursor's character
-// boundary, rounded; a reference drawing of the whole text at that place
-// gives each character's ink. The cursor's columns are left out.
-struct Shown {
-  std::vector<double> parts;
-  std::vector<double> x;  // each character boundary
-  int baseline = 0;
-};
-Shown ShownParts(QLineEdit* edit) {
-  const QImage image = edit->grab().toImage();
-  const QRect area = ShowingArea(edit);
-  const QString text = edit->text();
-  const QFontMetricsF metrics(edit->font());
-  const QRect cursor = CursorRect(edit);
-  Shown shown;
-  const double origin = TextOrigin(edit);
-  for (int i = 0; i <= text.size(); ++i) shown.x.push_back(origin + metrics.horizontalAdvance(text.left(i)));
-  shown.baseline = cursor.top() + static_cast<int>(metrics.ascent());
-  QImage reference(image.size(), QImage::Format_RGB32);
-  reference.fill(Qt::white);
-  {
-    QPainter painter(&reference);
-    painter.setFont(edit->font());
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(origin, shown.baseline), text);
-  }
-  const QPalette palette = edit->palette();
-  const int from = edit->hasSelectedText() ? edit->selectionStart() : -1;
-  const int to = edit->hasSelectedText() ? edit->selectionEnd() : -1;
-  for (int i = 0; i < text.size(); ++i) {
-    const bool selected = from <= i && i < to;
-    const QColor under = palette.color(selected ? QPalette::Highlight : QPalette::Base);
-    const QColor ink = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    double field = 0, whole = 0;
-    bool inBox = false;
-    for (int x = static_cast<int>(std::floor(shown.x[i])); x < std::ceil(shown.x[i + 1]); ++x)
-      for (int y = cursor.top(); y <= shown.baseline - 3; ++y) {
-        if (std::abs(x - shown.x[edit->cursorPosition()]) < 1.5 && !edit->hasSelectedText()) continue;  // the cursor
-        if (x < 0 || x >= image.width()) continue;
-        const double r = (255 - qGray(reference.pixel(x, y))) / 255.0;
-        whole += r;
-        if (x < area.left() || x > area.right()) continue;
-        inBox = true;
-        if (r > 0) field += std::min(1.0, Distance(image.pixelColor(x, y), under) / double(Distance(ink, under)));
-      }
-    shown.parts.push_back(inBox && whole > 1 ? field / whole : std::nan(""));
-  }
-  return shown;
-}
-
-// How much of each character shows, for a failure message.
-std::string Describe(const Shown& shown) {
-  std::string text;
-  for (double part : shown.parts) {
-    text += ' ';
-    text += std::isnan(part) ? std::string("-") : std::to_string(part).substr(0, 4);
-  }
-  return text;
-}
-// Each character the field shows shows whole or not at all; returns the
-// first one that shows in part, or -1.
-int PartlyShown(const Shown& shown) {
-  for (size_t i = 0; i < shown.parts.size(); ++i)
-    if (shown.parts[i] > 0.15 && shown.parts[i] < 0.85) return static_cast<int>(i);
-  return -1;
-}
-
 // The columns and rows of a field's text area that hold ink: pixels far from
 // what they stand on, the selection colour inside the box it fills and the
 // base colour elsewhere. Dark text on the base colour and light text on the
@@ -317,6 +162,19 @@ QPoint FifthBoundary(plat::Window& window, QLineEdit* edit) {
   const double x =
       LineEditTextArea(edit).left() + 2 + QFontMetricsF(edit->font()).horizontalAdvance(edit->text().left(4));
   return edit->mapTo(window.Content(), QPoint(static_cast<int>(std::round(x)) + 1, edit->height() / 2));
+}
+
+// A point on the left half of the character `index` of the form a field
+// shows at rest (rounded, in exponent form), in the coordinates of the
+// window's content: a press there lands before the character of the text
+// that one stands for.
+QPoint OnFormCharacter(plat::Window& window, plat::TextField& field, int index) {
+  QLineEdit* edit = field.edit();
+  const QFontMetricsF metrics(edit->font());
+  const QString form = QString::fromStdString(field.ShownText());
+  const double x = field.ShownTextLeft() +
+                   (3 * metrics.horizontalAdvance(form.left(index)) + metrics.horizontalAdvance(form.left(index + 1))) / 4;
+  return edit->mapTo(window.Content(), QPoint(static_cast<int>(std::round(x)), edit->height() / 2));
 }
 
 // The user goes to the topic browser, and `meanwhile` runs there; then the
@@ -444,7 +302,7 @@ TEST_F(FocusedField, EveryLongFieldsMarksKeepToTheBandAndHideWholeCharacters) {
       for (int x = area.right() - mark; x < area.right() - 1; ++x)  // short of the frame's rounded corner
         ASSERT_LT(Distance(image.pixelColor(x, y), plain), 30) << "at " << x << "," << y;
     }
-    Shown shown = ShownParts(edit);
+    CharacterParts shown = ShownParts(edit);
     EXPECT_EQ(PartlyShown(shown), -1) << Describe(shown);
     PressKey(window, Qt::Key_End);
     EXPECT_TRUE(field.RunsOn().left);
@@ -518,7 +376,7 @@ TEST_F(FocusedField, TabShowsTheFormAtRestUntilTheCursorMovesOrAPress) {
       const plat::RunOn runOn = field.RunsOn();
       EXPECT_EQ(runOn.left, ender.left);
       EXPECT_EQ(runOn.right, ender.right);
-      const Shown shown = ShownParts(edit);
+      const CharacterParts shown = ShownParts(edit);
       EXPECT_EQ(PartlyShown(shown), -1) << Describe(shown);
     }
     EXPECT_EQ(edit->cursorPosition(), 4);  // where the click landed
@@ -1198,7 +1056,7 @@ TEST_F(FieldMarks, EdgesHideWholeCharacters) {
         if (state == std::string("between"))
           for (size_t i = 0; i < std::strlen(text) / 2; ++i) PressKey(*window, Qt::Key_Left);
         SCOPED_TRACE(std::string(text) + " in " + std::to_string(width) + " px, " + state);
-        const Shown shown = ShownParts(edit);
+        const CharacterParts shown = ShownParts(edit);
         const int part = PartlyShown(shown);
         EXPECT_EQ(part, -1) << Describe(shown);
         const plat::RunOn runOn = radius.RunsOn();
@@ -1298,7 +1156,7 @@ TEST_F(FieldMarks, WholeAtRestExactlyWhenUnmarkedAtItsStart) {
         const plat::RunOn runOn = radius.RunsOn();
         EXPECT_FALSE(runOn.left);
         EXPECT_EQ(runOn.right, !wholeAtRest);
-        const Shown shown = ShownParts(edit);
+        const CharacterParts shown = ShownParts(edit);
         EXPECT_EQ(PartlyShown(shown), -1) << Describe(shown);
         if (!wholeAtRest) {
           EXPECT_TRUE(MarkAt(edit, true).found);
@@ -1366,7 +1224,7 @@ TEST_F(FieldMarks, TheCursorAndTheCharacterBeforeItStayInView) {
   ASSERT_LE(edit->cursorPosition(), 1);
   auto expectInView = [&](const std::string& step) {
     SCOPED_TRACE(step + ": \"" + edit->text().toStdString() + "\" cursor at " + std::to_string(edit->cursorPosition()));
-    const Shown shown = ShownParts(edit);
+    const CharacterParts shown = ShownParts(edit);
     const int cursor = edit->cursorPosition();
     EXPECT_EQ(PartlyShown(shown), -1) << Describe(shown);
     if (cursor > 0 && !std::isnan(shown.parts[cursor - 1])) {
@@ -1401,14 +1259,15 @@ TEST_F(FieldMarks, TheCursorAndTheCharacterBeforeItStayInView) {
 // The room kept for the marks moves the text as it is drawn, and a click
 // lands where the characters show: at the end of the text (room kept on the
 // left), between its ends (room on both sides), and back in a field the user
-// left, which shows its text from the start again.
+// left, which shows its form at rest again: there on the character of the
+// text the pressed one stands for.
 TEST_F(FieldMarks, AClickLandsWhereTheCharactersShow) {
   plat::TextField& radius = LongRadius();
   QLineEdit* edit = radius.edit();
   edit->setFocus(Qt::TabFocusReason);
   ProcessEvents();
   const QPoint field = edit->mapTo(window->Content(), QPoint(0, edit->height() / 2));
-  auto clickBefore = [&](int i, const Shown& shown) {
+  auto clickBefore = [&](int i, const CharacterParts& shown) {
     ClickAt(*window, field + QPoint(static_cast<int>(std::round(shown.x[i])) + 1, 0));
     return edit->cursorPosition();
   };
@@ -1422,9 +1281,10 @@ TEST_F(FieldMarks, AClickLandsWhereTheCharactersShow) {
   EXPECT_EQ(clickBefore(at + 1, ShownParts(edit)), at + 1);
   window->Field("cylheight").edit()->setFocus(Qt::TabFocusReason);
   ProcessEvents();
+  ASSERT_EQ(radius.ShownText(), "-1.2e+18");
   edit->setFocus(Qt::MouseFocusReason);
-  ClickAt(*window, FifthBoundary(*window, edit));
-  EXPECT_EQ(edit->cursorPosition(), 4);
+  ClickAt(*window, OnFormCharacter(*window, radius, 3));  // the "2"
+  EXPECT_EQ(edit->cursorPosition(), 2);
 }
 
 // A text the program writes while the user is in another window shows from
@@ -1488,13 +1348,13 @@ TEST_F(FieldMarks, TheCursorAndSelectionComeBackFromAnotherWindow) {
     const int cursor = edit->cursorPosition();
     const QString selected = edit->selectedText();
     const plat::RunOn runOn = radius.RunsOn();
-    const Shown shown = ShownParts(edit);
+    const CharacterParts shown = ShownParts(edit);
     const QImage before = edit->grab().toImage();
     AwayAndBack(*window, [&] {
       EXPECT_FALSE(edit->hasFocus());
       EXPECT_EQ(radius.RunsOn().left, runOn.left);
       EXPECT_EQ(radius.RunsOn().right, runOn.right);
-      const Shown away = ShownParts(edit);
+      const CharacterParts away = ShownParts(edit);
       for (size_t i = 0; i < shown.parts.size(); ++i)
         if (!std::isnan(shown.parts[i])) {
           EXPECT_NEAR(away.parts[i], shown.parts[i], 0.15) << "character " << i << ":" << Describe(away);
@@ -1571,7 +1431,7 @@ TEST_F(FieldMarks, APressInAWindowInTheBackgroundLandsWhereTheCharactersShow) {
     ASSERT_TRUE(radius.RunsOn().left && radius.RunsOn().right);
     const int at = edit->cursorPosition();
     const double origin = TextOrigin(edit);
-    const Shown shown = ShownParts(edit);
+    const CharacterParts shown = ShownParts(edit);
     win::Mainscreen().activateWindow();
     ProcessEvents();
     PressInTheBackground(*window, edit, field + QPoint(static_cast<int>(std::round(shown.x[at + 2])) + 1, 0), order);
@@ -1585,9 +1445,9 @@ TEST_F(FieldMarks, APressInAWindowInTheBackgroundLandsWhereTheCharactersShow) {
 }
 
 // Another field of a window in the background pressed, in either order: it
-// gets its cursor where it was pressed, on its text as drawn from its first
-// character; the field that had the focus rests, drawn from its first
-// character, and a press on it later lands there too.
+// gets its cursor where it was pressed, on the character of its text that
+// the one pressed on its form at rest stands for; the field that had the
+// focus rests, showing its form, and a press on it later lands there too.
 TEST_F(FieldMarks, APressOnAnotherFieldOfAWindowInTheBackgroundLandsWhereItShows) {
   plat::TextField& radius = LongRadius();
   plat::TextField& height = window->Field("cylheight");
@@ -1598,15 +1458,18 @@ TEST_F(FieldMarks, APressOnAnotherFieldOfAWindowInTheBackgroundLandsWhereItShows
     ProcessEvents();
     height.SetText("");
     height.SetText("98765432109876543210");  // written by the program meanwhile
-    PressInTheBackground(*window, height.edit(), FifthBoundary(*window, height.edit()), order);
+    ASSERT_EQ(height.ShownText(), "9.9e+19");
+    // The second "9" stands for the text's "8".
+    PressInTheBackground(*window, height.edit(), OnFormCharacter(*window, height, 2), order);
     ASSERT_TRUE(height.edit()->hasFocus());
-    EXPECT_EQ(height.edit()->cursorPosition(), 4);
+    EXPECT_EQ(height.edit()->cursorPosition(), 1);
     EXPECT_FALSE(height.edit()->hasSelectedText());
     EXPECT_EQ(radius.edit()->cursorPosition(), 0);
     EXPECT_FALSE(radius.RunsOn().left || radius.RunsOn().right);
+    ASSERT_EQ(radius.ShownText(), "-1.2e+18");
     radius.edit()->setFocus(Qt::MouseFocusReason);
-    ClickAt(*window, FifthBoundary(*window, radius.edit()));
-    EXPECT_EQ(radius.edit()->cursorPosition(), 4);
+    ClickAt(*window, OnFormCharacter(*window, radius, 3));  // the "2"
+    EXPECT_EQ(radius.edit()->cursorPosition(), 2);
   }
 }
 

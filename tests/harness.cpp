@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -385,6 +387,137 @@ void TypeAndCalculate(calc::CalculatorWindow& window, const std::vector<Input>& 
   TickPi(window, pi);
   ClickCalculate(window);
 }
+
+QRect ShowingArea(const QLineEdit* edit) { return LineEditTextArea(edit) + edit->textMargins(); }
+
+int Distance(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+QRect CursorRect(QLineEdit* edit) { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
+
+Mark MarkAt(QLineEdit* edit, bool right) {
+  const QImage image = edit->grab().toImage();
+  const double ratio = image.devicePixelRatio();
+  auto scaled = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+  const QRect area = ShowingArea(edit);
+  const QRect cursor = CursorRect(edit);
+  const int top = scaled(cursor.top()), bottom = scaled(cursor.bottom()) - 1;  // the band's rows
+  const int middle = scaled(area.top() + area.height() / 2);
+  const int first = scaled(area.left() + 1), last = scaled(area.right()) - 1;  // short of a focus ring
+  const QPalette palette = edit->palette();
+  const QColor base = palette.color(QPalette::Base), highlight = palette.color(QPalette::Highlight);
+  // The rows of a column that hold ink, from the highest to the lowest; an
+  // empty range where none does.
+  auto inkRows = [&](int x) {
+    QColor under = image.pixelColor(x, top);
+    if (Distance(under, base) > 100 && Distance(under, highlight) > 100) under = base;  // the cursor
+    std::pair<int, int> rows{bottom + 1, top - 1};
+    for (int y = top; y <= bottom; ++y)
+      if (Distance(image.pixelColor(x, y), under) >= 200) rows = {std::min(rows.first, y), y};
+    return rows;
+  };
+  Mark mark;
+  int dots = 0, blank = 0;
+  std::pair<int, int> dotRows{bottom + 1, top - 1}, nextRows = dotRows;
+  auto widen = [](std::pair<int, int>& rows, std::pair<int, int> more) {
+    rows = {std::min(rows.first, more.first), std::max(rows.second, more.second)};
+  };
+  bool inRun = false;
+  for (int i = 0; i <= last - first; ++i) {
+    const int x = right ? last - i : first + i;
+    const std::pair<int, int> rows = inkRows(x);
+    const bool ink = rows.first <= rows.second;
+    if (dots < 3 || (inRun && ink)) {  // the dots, the third one to its end
+      if (ink && rows.first < middle) return mark;  // other ink before the dots
+      if (ink && !inRun) ++dots;
+      if (ink) widen(dotRows, rows);
+      if (ink && dots == 3) mark.inner = x;
+      inRun = ink;
+      continue;
+    }
+    inRun = false;
+    if (mark.next < 0) {
+      if (!ink) {
+        ++blank;
+        continue;
+      }
+      mark.blank = blank;
+      mark.next = x;
+    }
+    if (!ink) break;  // the end of that ink's first run
+    widen(nextRows, rows);
+  }
+  mark.found = dots == 3;
+  mark.nextLow = mark.next >= 0 && nextRows.first >= dotRows.first - scaled(1) &&
+                 nextRows.second <= dotRows.second + scaled(1);
+  return mark;
+}
+
+CharacterParts ShownParts(QLineEdit* edit) {
+  const QImage image = edit->grab().toImage();
+  // Inside the focus ring a field without a border shows on its outermost
+  // pixels: the ring is no ink of a character.
+  const int ring = edit->hasFrame() ? 0 : 1;
+  const QRect area = ShowingArea(edit).adjusted(ring, 0, -ring, 0);
+  const QString text = edit->text();
+  const QFontMetricsF metrics(edit->font());
+  const QRect cursor = CursorRect(edit);
+  CharacterParts shown;
+  const double origin = TextOrigin(edit);
+  for (int i = 0; i <= text.size(); ++i) shown.x.push_back(origin + metrics.horizontalAdvance(text.left(i)));
+  shown.baseline = cursor.top() + static_cast<int>(metrics.ascent());
+  // Read in the picture's own pixels, two to a point on a screen of scale 2.
+  const double ratio = image.devicePixelRatio();
+  QImage reference(image.size(), QImage::Format_RGB32);
+  reference.setDevicePixelRatio(ratio);
+  reference.fill(Qt::white);
+  {
+    QPainter painter(&reference);
+    painter.setFont(edit->font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(origin, shown.baseline), text);
+  }
+  const QPalette palette = edit->palette();
+  const int from = edit->hasSelectedText() ? edit->selectionStart() : -1;
+  const int to = edit->hasSelectedText() ? edit->selectionEnd() : -1;
+  const double cursorX = shown.x[edit->cursorPosition()];
+  for (int i = 0; i < text.size(); ++i) {
+    const bool selected = from <= i && i < to;
+    const QColor under = palette.color(selected ? QPalette::Highlight : QPalette::Base);
+    const QColor ink = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    double field = 0, whole = 0;
+    bool inBox = false;
+    for (int x = static_cast<int>(std::floor(shown.x[i] * ratio)); x < std::ceil(shown.x[i + 1] * ratio); ++x)
+      for (int y = static_cast<int>(cursor.top() * ratio); y <= (shown.baseline - 3) * ratio; ++y) {
+        const double at = (x + 0.5) / ratio;  // the pixel's middle, in points
+        if (std::abs(at - 0.5 - cursorX) < 1.5 && !edit->hasSelectedText()) continue;  // the cursor
+        if (x < 0 || x >= image.width()) continue;
+        const double r = (255 - qGray(reference.pixel(x, y))) / 255.0;
+        whole += r;
+        if (at < area.left() || at > area.right() + 1) continue;
+        inBox = true;
+        if (r > 0) field += std::min(1.0, Distance(image.pixelColor(x, y), under) / double(Distance(ink, under)));
+      }
+    shown.parts.push_back(inBox && whole > ratio * ratio ? field / whole : std::nan(""));
+  }
+  return shown;
+}
+
+std::string Describe(const CharacterParts& shown) {
+  std::string text;
+  for (double part : shown.parts) {
+    text += ' ';
+    text += std::isnan(part) ? std::string("-") : std::to_string(part).substr(0, 4);
+  }
+  return text;
+}
+int PartlyShown(const CharacterParts& shown) {
+  for (size_t i = 0; i < shown.parts.size(); ++i)
+    if (shown.parts[i] > 0.15 && shown.parts[i] < 0.85) return static_cast<int>(i);
+  return -1;
+}
+
 
 }  // namespace testing_support
 

@@ -99,6 +99,51 @@ double TextOrigin(QLineEdit* edit);
 // Two texts drawn on the same baseline in the same font span the same rows.
 std::pair<int, int> InkRows(const QImage& image, const QRect& area, const QColor& background);
 
+// The colour distance between two pixels, summed over red, green and blue.
+int Distance(const QColor& a, const QColor& b);
+// The line edit's cursor rectangle: the selection band's rows, and five
+// pixels left of the cursor's character boundary.
+QRect CursorRect(QLineEdit* edit);
+// The whole box a focused field may show its text in: the text area with the
+// room the field keeps for its marks.
+QRect ShowingArea(const QLineEdit* edit);
+
+// A focused field's "…" at one edge, read from its pixels (in the picture's
+// own pixels, two to a point on a screen of scale 2): scanned from that edge
+// inward over the selection band's rows, inside the frame or focus ring,
+// the first three runs of inked columns hold ink only low in the line, as
+// the three dots of a "…" do, and no other ink comes before them; then a
+// blank, then the ink the "…" stands against: the character nearest it, or
+// the cursor. Ink is a pixel far from what it stands on: the selection
+// colour or the base colour, as the band's top row shows it.
+struct Mark {
+  bool found = false;
+  int blank = -1;        // the blank columns between the "…" and that ink; -1 where none follows
+  int next = -1;         // that ink's first column
+  bool nextLow = false;  // that ink's first run lies in the dots' rows, as a fourth dot would
+  int inner = -1;        // the dots' column nearest the text
+};
+Mark MarkAt(QLineEdit* edit, bool right);
+
+// What a focused field shows of each character of its text, read from its
+// pixels: for each character, the share of the ink it has above the dots of a
+// "…" that shows (0: hidden, 1: whole), or NaN where the character lies out
+// of the box (inside a focus ring) or has no ink there. The text is placed as the line edit places
+// it: its cursor rectangle starts five pixels left of the cursor's character
+// boundary, rounded; a reference drawing of the whole text at that place
+// gives each character's ink. The cursor's columns are left out.
+struct CharacterParts {
+  std::vector<double> parts;
+  std::vector<double> x;  // each character boundary
+  int baseline = 0;
+};
+CharacterParts ShownParts(QLineEdit* edit);
+// How much of each character shows, for a failure message.
+std::string Describe(const CharacterParts& shown);
+// Each character the field shows shows whole or not at all; returns the
+// first one that shows in part, or -1.
+int PartlyShown(const CharacterParts& shown);
+
 // Writes the window, as shown, to a PNG under the build's screens/ folder
 // ("_at_2x" added to the name on a screen of scale 2); returns the path.
 std::string SavePicture(plat::Window& window, const std::string& name);

@@ -154,7 +154,8 @@ TEST_F(NumberWord, ADoubleClickSelectsTheNumberUnderThePointer) {
 
 // The cylinder's area double-clicked on its digits after the point, copied
 // and pasted into the radius, reads the area; a converted result with its
-// unit word gives its number, or its unit word's word.
+// unit word gives its number, or, double-clicked where the form it shows
+// has it, its unit word's word.
 TEST_F(NumberWord, ACopiedNumberPastesWhole) {
   plat::Window& window = Open("cylinder", {{"cylradius", "12.5"}, {"cylheight", "40.75"}});
   plat::TextField& area = window.Ctl<plat::TextField>("EditField2");
@@ -181,8 +182,15 @@ TEST_F(NumberWord, ACopiedNumberPastesWhole) {
     DoubleClick(window, CharacterInWindow(window, converted.edit(), at));
     EXPECT_EQ(converted.edit()->selectedText().toStdString(), number);
   }
-  const int square = static_cast<int>(number.size()) + 3;  // on the "u" of "square"
-  DoubleClick(window, CharacterInWindow(window, converted.edit(), square));
+  // On the "u" of "square" where the form the field shows has it: the
+  // number beside its unit word, its number selected.
+  const QString form = QString::fromStdString(converted.ShownText());
+  ASSERT_TRUE(form.contains(QStringLiteral(" square "))) << form.toStdString();
+  const int u = static_cast<int>(form.indexOf(QStringLiteral("square"))) + 2;
+  const QFontMetricsF metrics(converted.edit()->font());
+  const double x = converted.ShownTextLeft() +
+                   (metrics.horizontalAdvance(form.left(u)) + metrics.horizontalAdvance(form.left(u + 1))) / 2;
+  DoubleClick(window, converted.edit()->mapTo(&window, QPoint(static_cast<int>(x), converted.edit()->height() / 2)));
   EXPECT_EQ(converted.edit()->selectedText().toStdString(), "square");
 }
 

@@ -133,6 +133,9 @@ class TextField : public Control {
   // text, a number rounded to the digits that fit, or a text cut with "…"
   // (the tooltip then gives the whole text).
   std::string ShownText() const;
+  // Where ShownText starts, in the field's own coordinates: the line's
+  // start, or as the field aligns a text shorter than the line.
+  int ShownTextLeft() const;
   // Whether ShownText is the whole text.
   bool ShowsWholeText() const;
   // Whether ShownText is drawn in the font a little smaller than the

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/convert.h"
 
@@ -447,7 +448,131 @@ FittedText FitWithPoint(const QString& text, const Room& room, const QFont& font
   return {shown.text, smaller, false};
 }
 
+// Where each character of a written number stands: its sign, the digits
+// before the exponent with the place value of each, the decimal point, and
+// the exponent's "e", sign and digits. A comma is the decimal point where
+// `decimalComma` says so, else a thousands group, which holds no place.
+struct WrittenNumber {
+  int sign = -1;                 // index of the leading sign, or -1
+  std::vector<int> digits;       // indices of the digits before the exponent
+  int beforePoint = 0;           // how many of them stand before the point
+  int point = -1;                // index of the decimal point, or -1
+  int e = -1;                    // index of the "e", or -1
+  int exponentSign = -1;         // index of the exponent's sign, or -1
+  std::vector<int> exponentDigits;
+  int exponent = 0;              // what the exponent reads as, within ±100000
+
+  // The power of ten of the `j`th digit before the exponent.
+  int Place(int j) const { return beforePoint - 1 - j + exponent; }
+  // The place of the `j`th exponent digit within the exponent (0: its last).
+  int ExponentPlace(int j) const { return static_cast<int>(exponentDigits.size()) - 1 - j; }
+  // Where the whole-number digits end: just before the point, or after the
+  // last digit where there is no point.
+  int WholeEnd() const { return point >= 0 ? point : digits.back() + 1; }
+};
+
+WrittenNumber ReadWritten(const QString& number, bool decimalComma) {
+  WrittenNumber w;
+  int exponent = 0;
+  for (int i = 0; i < static_cast<int>(number.size()); ++i) {
+    const QChar c = number[i];
+    const bool digit = c >= QChar('0') && c <= QChar('9');
+    if (w.e < 0) {
+      if (i == 0 && (c == QChar('-') || c == QChar('+'))) {
+        w.sign = i;
+      } else if (digit) {
+        w.digits.push_back(i);
+        if (w.point < 0) ++w.beforePoint;
+      } else if (w.point < 0 && (c == QChar('.') || (c == QChar(',') && decimalComma))) {
+        w.point = i;
+      } else if (c == QChar('e') || c == QChar('E')) {
+        w.e = i;
+      }
+    } else if (digit) {
+      w.exponentDigits.push_back(i);
+      exponent = std::min(exponent * 10 + (c.unicode() - '0'), 100000);
+    } else if (w.exponentDigits.empty() && (c == QChar('-') || c == QChar('+'))) {
+      w.exponentSign = i;
+    }
+  }
+  w.exponent = w.exponentSign >= 0 && number[w.exponentSign] == QChar('-') ? -exponent : exponent;
+  return w;
+}
+
+// The character `index` of a number's rounded form (`shown`), pressed on
+// its right half or not, placed in the number as written in the text.
+TextPlace PlaceInNumber(const WrittenNumber& text, const WrittenNumber& shown, int index, bool right) {
+  // On a character the text writes: before or after it, by the half pressed.
+  const auto on = [right](int character) { return TextPlace{character + (right ? 1 : 0), character}; };
+  const int first = text.digits.front(), last = text.digits.back();
+  const int high = text.Place(0);
+  const int low = text.Place(static_cast<int>(text.digits.size()) - 1);
+  // The text's digit of a place value, or -1 where it writes none.
+  const auto digitOfPlace = [&](int place) {
+    return place > high || place < low ? -1 : text.digits[static_cast<size_t>(high - place)];
+  };
+  // A digit of a place the text does not write: the place before its first
+  // digit, or after its last, whichever half.
+  const auto unwritten = [&](int place) { return place > high ? TextPlace{first, first} : TextPlace{last + 1, last}; };
+  if (index == shown.sign) return text.sign >= 0 ? on(text.sign) : TextPlace{first, first};
+  for (size_t j = 0; j < shown.digits.size(); ++j)
+    if (shown.digits[j] == index) {
+      const int place = shown.Place(static_cast<int>(j));
+      const int digit = digitOfPlace(place);
+      return digit >= 0 ? on(digit) : unwritten(place);
+    }
+  if (index == shown.point) {
+    if (shown.beforePoint == 0) return {first, first};
+    const int place = shown.Place(shown.beforePoint - 1);
+    const int digit = digitOfPlace(place);
+    if (digit < 0) return unwritten(place);
+    if (text.point >= 0 && text.beforePoint > 0 && text.digits[static_cast<size_t>(text.beforePoint - 1)] == digit)
+      return on(text.point);
+    return {digit + 1, digit};
+  }
+  // Where the text has no exponent, the "e" and the exponent stand for the
+  // end of its whole-number digits.
+  if (text.e < 0) {
+    const int end = text.WholeEnd();
+    return {end, end > first ? end - 1 : first};
+  }
+  if (index == shown.e) return on(text.e);
+  if (index == shown.exponentSign) return text.exponentSign >= 0 ? on(text.exponentSign) : TextPlace{text.e + 1, text.e};
+  for (size_t j = 0; j < shown.exponentDigits.size(); ++j)
+    if (shown.exponentDigits[j] == index) {
+      const int place = shown.ExponentPlace(static_cast<int>(j));
+      const int count = static_cast<int>(text.exponentDigits.size());
+      if (place < count) return on(text.exponentDigits[static_cast<size_t>(count - 1 - place)]);
+      // A place the text's exponent does not write: before its digits.
+      const int before = count > 0 ? text.exponentDigits.front() : text.e + 1;
+      return {before, count > 0 ? before : text.e};
+    }
+  return {text.WholeEnd(), last};
+}
+
 }  // namespace
+
+TextPlace PlaceInText(const QString& text, const QString& shown, int index, bool rightHalf) {
+  const int n = static_cast<int>(text.size());
+  if (n == 0 || index < 0) return {0, n > 0 ? 0 : -1};
+  if (index >= shown.size()) return {n, -1};
+  const int numberPart = NumberPartLength(text, shown);
+  const int length = NumberLength(text);
+  if (index < numberPart) {
+    const WrittenNumber written = ReadWritten(text.left(length), HasDecimalComma(text.left(length).toStdString()));
+    const WrittenNumber form = ReadWritten(shown.left(numberPart), true);
+    return PlaceInNumber(written, form, index, rightHalf);
+  }
+  // The blank and unit word after a number stand for the text's own, as
+  // does any other form, the text's own start: character for character.
+  const int character = std::min(numberPart > 0 ? length + (index - numberPart) : index, n - 1);
+  return {character + (rightHalf ? 1 : 0), character};
+}
+
+int NumberPartLength(const QString& text, const QString& shown) {
+  if (NumberLength(text) == 0 || shown.startsWith(kEllipsis)) return 0;
+  return static_cast<int>(LeadingNumberLength(shown.toStdString()));
+}
 
 const QFont& FittingFont(const QFont& font, bool smaller) {
   const Faces& faces = FacesFor(font);

@@ -61,6 +61,42 @@ enum class FontRule {
 FittedText FitText(const QString& text, int width, const QFont& font, FontRule rule = FontRule::Own,
                    qreal wholeWidth = 0);
 
+// Where a press on a shown form lands in its text. `shown` is the form
+// FitText gave `text`, `index` the character of it pressed (its length or
+// more: past its last character; below 0: before its first), `rightHalf`
+// whether the press fell on that character's right half. Each character of
+// the form stands for a character of the text, and the press goes before or
+// after it as it fell on the left or the right half:
+// - a form that is the text's own start cut with "…" (any text that is not
+//   a number with a unit word) stands character for character, its "…"
+//   for the first character it hides;
+// - in a number's form, the sign stands for the text's sign, and a digit for
+//   the text's digit of the same place value; a digit of a higher place than
+//   any the text writes (a carry, the zeros of "0.0000573" for 5.73e-05)
+//   stands for the place before the text's first digit, one of a lower
+//   place for the place after its last, whichever half;
+// - the point stands for the text's point where the digit before it stands
+//   for the text's digit just before that point, else for the place right
+//   after the text's digit the digit before it stands for;
+// - the "e", the exponent's sign and its digits stand for the text's own
+//   (a zero the text does not write for the place before its exponent's
+//   digits, a sign it does not write for the place after its "e"); where
+//   the text has no exponent, for the end of its whole-number digits;
+// - the blank and the unit word stand letter for letter for the text's
+//   own, its "…" for the first letter it hides.
+// A press past the form's last character lands at the text's end.
+struct TextPlace {
+  int position = 0;    // the cursor position the press lands at
+  int character = -1;  // the text's character the pressed one stands for; -1 past the text's end
+};
+TextPlace PlaceInText(const QString& text, const QString& shown, int index, bool rightHalf);
+
+// How many characters at the start of `shown`, the form FitText gave
+// `text`, stand for the text's number where the text is a number, alone or
+// with a unit word after it: the rounded number before its blank, the whole
+// form where it shows the number alone; 0 for any other text.
+int NumberPartLength(const QString& text, const QString& shown);
+
 // The font FitText draws in: the box's own font, or the one a little smaller
 // (about a point), loaded once per font.
 const QFont& FittingFont(const QFont& font, bool smaller);

@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/control_kit.h"
 #include "platform/controls.h"
@@ -93,6 +94,8 @@ class FittingEdit : public QLineEdit {
   explicit FittingEdit(QWidget* parent) : QLineEdit(parent) {
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
       laidOut_ = false;
+      enteredByPress_ = false;
+      pendingView_.reset();
       EndRestForm();
       Fit();
     });
@@ -107,6 +110,7 @@ class FittingEdit : public QLineEdit {
     ShowTooltip();
   }
   const FittedText& shown() const { return shown_; }
+  int shownLeft() const { return ShownLeft(); }
   RunOn runOn() { return InUse() && !restForm_ ? Place().runOn : RunOn{}; }
   // Whether the focused field shows its text as it does at rest, selected:
   // entered by the keyboard or written by the program, a text that does
@@ -153,22 +157,11 @@ class FittingEdit : public QLineEdit {
       // The line edit draws first, and is then drawn over; a press that ends
       // this form has it draw from the first character before it lands.
       QLineEdit::paintEvent(event);
-      PaintShown(true);
+      PaintShown(restPart_);
       return;
     }
     if (InUse()) {
-      QLineEdit::paintEvent(event);
-      // The line edit scrolls as it draws; when the edges the text runs on
-      // beyond are no longer those whose room is kept, the room moves and
-      // the line edit draws again, so that what shows never has a cursor
-      // under a mark.
-      Placement placement = Place();
-      for (int again = 0; again < 2 && Reserve(placement) != reserved_; ++again) {
-        Keep(Reserve(placement));
-        QLineEdit::paintEvent(event);
-        placement = Place();
-      }
-      PaintRunOnMarks(placement);
+      PaintRunOnMarks(PaintLineEdit(event));
       return;
     }
     if (!ShapesText()) {
@@ -178,21 +171,32 @@ class FittingEdit : public QLineEdit {
     // At rest; the line edit lays its text out only where a press is about
     // to land, and is drawn over.
     if (layOutFromStart_) QLineEdit::paintEvent(event);
-    PaintShown(false);
+    PaintShown(0);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    // The line edit finds the pressed character by where it last drew its
-    // text: it draws now, from the first character, before the press lands,
-    // where the field shows its text from there (at rest, or in the form
-    // at rest, selected); a field in use elsewhere shows its text as the line
-    // edit last drew it. A press can come before the focus does: on a field
-    // of a window the desktop has not yet made the one in use. The right
-    // button only opens the field's menu, over the field as it shows.
+    // The right button only opens the field's menu, over the field as it
+    // shows. A press can come before the focus does: on a field of a window
+    // the desktop has not yet made the one in use.
     written_ = false;  // the press places the cursor
     const bool triple = event->button() == Qt::LeftButton && doubleClicked_.isValid() &&
                         doubleClicked_.elapsed() < QApplication::doubleClickInterval() &&
                         (event->position().toPoint() - doubleClickedAt_).manhattanLength() <
                             QApplication::startDragDistance();
+    // A press on a form other than the text (at rest, just entered by this
+    // press, or selected after Tab) lands on the character of the text that
+    // the pressed one stands for.
+    const bool onForm = !triple && (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) &&
+                        ShapesText() && !shown_.exact && (!InUse() || enteredByPress_ || ShowsRestForm());
+    enteredByPress_ = false;
+    if (onForm) {
+      PressOnForm(event);
+      return;
+    }
+    // Elsewhere the line edit finds the pressed character by where it last
+    // drew its text: it draws now, from the first character, before the
+    // press lands, where the field shows its text from there (at rest, or
+    // in the form at rest, selected); a field in use elsewhere shows its
+    // text as the line edit last drew it.
     if (!InUse()) {
       Rest();
       layOutFromStart_ = true;
@@ -213,16 +217,45 @@ class FittingEdit : public QLineEdit {
     doubleClickedAt_ = event->position().toPoint();
     // The character under the pointer decides: a number is selected whole,
     // a letter's run of letters; elsewhere the word at the nearest boundary,
-    // as the line edit takes it, but never part of a number.
-    const Placement p = Place();
-    const QTextLine line = Line();
-    const qreal x = event->position().x() - p.origin;
-    const WordSpan word =
-        WordToSelect(text(), line.xToCursor(x, QTextLine::CursorOnCharacter), line.xToCursor(x));
+    // as the line edit takes it, but never part of a number. A double-click
+    // that began on a form other than the text takes the character the
+    // first press landed on, wherever the text has moved since.
+    const bool fromForm = pressedOnForm_.isValid() && pressedOnForm_.elapsed() < QApplication::doubleClickInterval() &&
+                          (event->position().toPoint() - pressedOnFormAt_).manhattanLength() <
+                              QApplication::startDragDistance();
+    pressedOnForm_.invalidate();
+    WordSpan word;
+    if (fromForm) {
+      const int n = static_cast<int>(text().size());
+      word = WordToSelect(text(), pressedPlace_.character < 0 ? n : pressedPlace_.character, pressedPlace_.position);
+    } else {
+      const Placement p = Place();
+      const QTextLine line = Line();
+      const qreal x = event->position().x() - p.origin;
+      word = WordToSelect(text(), line.xToCursor(x, QTextLine::CursorOnCharacter), line.xToCursor(x));
+    }
+    const WordSpan number = NumberAt(text(), word.start);
+    const bool isNumber = number.start == word.start && number.end == word.end && word.end > word.start;
+    // A number double-clicked on a form that shows it beside its unit word
+    // (rounded, or the word cut): that form again, its number selected.
+    const int numberPart = fromForm && isNumber && word.start == 0 ? NumberPartLength(text(), shown_.text) : 0;
+    if (numberPart > 0 && !shown_.exact) {
+      setSelection(word.start, word.end - word.start);
+      ShowRestForm(WholeSelected() ? static_cast<int>(shown_.text.size()) : numberPart);
+      return;
+    }
+    const bool whole = word.start == 0 && word.end == text().size();
+    // A number that is the whole text shows as after Tab; any other number
+    // is selected with its first character in view.
+    if (isNumber && !whole) {
+      SelectInView(word);
+      return;
+    }
     setSelection(word.start, word.end - word.start);
-    if (WholeSelected() && NumberAt(text(), 0).end == text().size()) ShowRestForm();
+    if (isNumber && whole) ShowRestForm();
   }
   void keyPressEvent(QKeyEvent* event) override {
+    enteredByPress_ = false;
     if (WordKey(event)) return;
     QLineEdit::keyPressEvent(event);
     if (event->matches(QKeySequence::SelectAll) && WholeSelected()) ShowRestForm();
@@ -262,6 +295,9 @@ class FittingEdit : public QLineEdit {
     // meanwhile is selected, read from its start, whatever brings the focus
     // but a click.
     const Qt::FocusReason reason = event->reason();
+    // A click on the field at rest showing a form other than its text: the
+    // press that follows lands on what the form shows.
+    enteredByPress_ = reason == Qt::MouseFocusReason && !away_ && ShapesText() && !shown_.exact;
     const bool entered =
         reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     if (entered || (written_ && reason != Qt::MouseFocusReason)) {
@@ -275,6 +311,13 @@ class FittingEdit : public QLineEdit {
     // The line edit finds the clicked character by where it last drew its
     // text: it draws now, from the first character, before the click lands.
     if (reason == Qt::MouseFocusReason) repaint();
+    // A press on a form of this field came before the focus did: what it
+    // landed on is brought into view now that the field is in use.
+    if (pendingView_) {
+      repaint();
+      BringIntoView(pendingView_->start, pendingView_->end);
+      pendingView_.reset();
+    }
     update();
   }
   void focusOutEvent(QFocusEvent* event) override {
@@ -283,13 +326,16 @@ class FittingEdit : public QLineEdit {
     // or a menu open over it: the field goes on showing what it showed, its
     // cursor, selection, view and marks kept, and only the cursor hidden,
     // until it has the focus back. A menu acts on the selection so kept.
+    enteredByPress_ = false;
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
       away_ = true;
       update();
       return;
     }
     // Back at its first character, so that a click finds the characters
-    // where they were drawn.
+    // where they were drawn. A press when the user comes back is no
+    // triple-click.
+    doubleClicked_.invalidate();
     Keep({});
     setCursorPosition(0);
     EndRestForm();
@@ -308,6 +354,17 @@ class FittingEdit : public QLineEdit {
   }
 
  private:
+  // Where the focused line edit has put its text, as it last drew it.
+  struct Placement {
+    QRect area;        // the text area, the room kept for marks included
+    QRect clip;        // where the line edit clips its text
+    QRect band;        // the selection band's rows, across the text area
+    qreal origin = 0;  // where the text's first character starts
+    qreal width = 0;   // the whole text's width
+    bool overflows = false;  // wider than the text area holds at once
+    RunOn runOn;
+  };
+
   QPalette::ColorGroup Group() const {
     return !isEnabled() ? QPalette::Disabled : (isActiveWindow() ? QPalette::Active : QPalette::Inactive);
   }
@@ -326,6 +383,7 @@ class FittingEdit : public QLineEdit {
   // the focus moved on to another control.
   void Rest() {
     away_ = false;
+    pendingView_.reset();
     Keep({});
     setCursorPosition(0);
     EndRestForm();
@@ -344,11 +402,14 @@ class FittingEdit : public QLineEdit {
     return !text().isEmpty() && selectionStart() == 0 && selectionLength() == text().size();
   }
 
-  // The text, selected whole, shows as it does at rest; no room is kept for
-  // marks meanwhile, so that it stands where it stands at rest.
-  void ShowRestForm() {
+  // The text, selected, shows as it does at rest; no room is kept for marks
+  // meanwhile, so that it stands where it stands at rest. The first `part`
+  // characters of the form show selected: all of them for a whole
+  // selection, the number's for the number beside its unit word.
+  void ShowRestForm(int part = -1) {
     restForm_ = true;
     restSelection_ = CurrentSelection();
+    restPart_ = part < 0 ? static_cast<int>(shown_.text.size()) : part;
     Keep({});
     update();
   }
@@ -431,12 +492,47 @@ class FittingEdit : public QLineEdit {
     setSelection(anchor, position - anchor);
   }
 
+  // The line edit draws the text as it scrolls it; when the edges the text
+  // runs on beyond are no longer those whose room is kept, the room moves
+  // and the line edit draws again, so that what shows never has a cursor
+  // under a mark. Returns where it put the text.
+  //
+  // Room kept for a left mark while the text's start has come back into the
+  // text area (the cursor moved back towards it) no longer marks anything:
+  // the line edit draws once with the cursor at the first character, the
+  // room given back, and again with the cursor where it stands, so that the
+  // text shows from its first character, with no mark, as Home then Right
+  // shows it, and scrolls only where the cursor would not show.
+  Placement PaintLineEdit(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    Placement placement = Place();
+    if (reserved_.left() > 0 && !placement.runOn.left) {
+      const int cursor = cursorPosition();
+      const int anchor = Anchor();
+      const QSignalBlocker quiet(this);
+      Keep(QMargins(0, 0, reserved_.right(), 0));
+      setCursorPosition(0);
+      QLineEdit::paintEvent(event);
+      if (anchor == cursor) setCursorPosition(cursor);
+      else setSelection(anchor, cursor - anchor);
+      QLineEdit::paintEvent(event);
+      placement = Place();
+    }
+    for (int again = 0; again < 2 && Reserve(placement) != reserved_; ++again) {
+      Keep(Reserve(placement));
+      QLineEdit::paintEvent(event);
+      placement = Place();
+    }
+    return placement;
+  }
+
   // The field's text as FitText shaped it, from the start of the line the
   // line edit draws in (or centred or at its end, as the field aligns it),
   // in the field's own font or the smaller one, clipped where the line edit
-  // clips. Selected, the selection colour fills the shown text's width over
-  // the selection band's rows and the text takes the selected-text colour.
-  void PaintShown(bool selected) {
+  // clips. Its first `selected` characters show selected: the selection
+  // colour fills their width over the selection band's rows and they take
+  // the selected-text colour.
+  void PaintShown(int selected) {
     QPainter painter(this);
     QStyleOptionFrame option;
     initStyleOption(&option);
@@ -445,22 +541,173 @@ class FittingEdit : public QLineEdit {
     const QFont& font = FittingFont(this->font(), shown_.smaller);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(shown_.text);
-    int x = line.left();
-    // A text that runs into the margin, whole or rounded, stands where the
-    // line edit puts a whole text with the cursor at its first character:
-    // at the line's start.
+    const int x = ShownLeft();
+    const int top = line.top() + (line.height() - metrics.height() + 1) / 2;
+    const QPoint baseline(x, top + metrics.ascent());
+    const QPalette::ColorGroup group = Group();
+    const QRect inside = Inside(TextArea());
+    painter.setClipRect(inside);
+    painter.setFont(font);
+    if (selected >= shown_.text.size()) {
+      painter.fillRect(Band(x, width), palette().color(group, QPalette::Highlight));
+      painter.setPen(palette().color(group, QPalette::HighlightedText));
+      painter.drawText(baseline, shown_.text);
+      return;
+    }
+    painter.setPen(palette().color(group, QPalette::Text));
+    if (selected <= 0) {
+      painter.drawText(baseline, shown_.text);
+      return;
+    }
+    // Part of it selected: the columns of that part in the selected
+    // colours, the rest as at rest.
+    const int end = x + static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(shown_.text.left(selected))));
+    painter.fillRect(Band(x, end - x), palette().color(group, QPalette::Highlight));
+    painter.setClipRect(inside & QRect(QPoint(end, inside.top()), inside.bottomRight()));
+    painter.drawText(baseline, shown_.text);
+    painter.setClipRect(inside & QRect(inside.topLeft(), QPoint(end - 1, inside.bottom())));
+    painter.setPen(palette().color(group, QPalette::HighlightedText));
+    painter.drawText(baseline, shown_.text);
+  }
+
+  // Where the text as FitText shaped it starts: a text that runs into the
+  // margin, whole or rounded, stands where the line edit puts a whole text
+  // with the cursor at its first character, at the line's start; a shorter
+  // one as the field aligns it.
+  int ShownLeft() const {
+    const QRect line = TextLine();
+    const int width = QFontMetrics(FittingFont(font(), shown_.smaller)).horizontalAdvance(shown_.text);
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
     if (width + 1 <= line.width()) {
-      if (align == Qt::AlignRight) x = line.right() + 1 - width - 1;
-      else if (align == Qt::AlignHCenter) x = line.left() + (line.width() - width) / 2;
+      if (align == Qt::AlignRight) return line.right() + 1 - width - 1;
+      if (align == Qt::AlignHCenter) return line.left() + (line.width() - width) / 2;
     }
-    const int top = line.top() + (line.height() - metrics.height() + 1) / 2;
-    const QPalette::ColorGroup group = Group();
-    painter.setClipRect(Inside(TextArea()));
-    if (selected) painter.fillRect(Band(x, width), palette().color(group, QPalette::Highlight));
-    painter.setFont(font);
-    painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(QPoint(x, top + metrics.ascent()), shown_.text);
+    return line.left();
+  }
+
+  // Where a press at `point` falls on the text as FitText shaped it: the
+  // character under it (-1 before the first, the form's length past the
+  // last) and whether on its right half.
+  struct FormHit {
+    int index = -1;
+    bool right = false;
+  };
+  FormHit HitOnForm(QPointF point) const {
+    const QFontMetricsF metrics(FittingFont(font(), shown_.smaller));
+    const qreal x = point.x() - ShownLeft();
+    if (x < 0) return {};
+    qreal left = 0;
+    for (int i = 0; i < shown_.text.size(); ++i) {
+      const qreal right = metrics.horizontalAdvance(shown_.text.left(i + 1));
+      if (x < right) return {i, x >= (left + right) / 2};
+      left = right;
+    }
+    return {static_cast<int>(shown_.text.size()), false};
+  }
+
+  // A press on a form other than the text: it lands on the character of
+  // the text the pressed one stands for, as a press on the text drawn from
+  // its first character would land there, and that character is then in
+  // view, clear of the marks. A double-click that follows takes that
+  // character too.
+  void PressOnForm(QMouseEvent* event) {
+    const FormHit hit = HitOnForm(event->position());
+    pressedPlace_ = PlaceInText(text(), shown_.text, hit.index, hit.right);
+    pressedOnForm_.start();
+    pressedOnFormAt_ = event->position().toPoint();
+    const bool inUse = InUse();
+    if (!inUse) {
+      Rest();
+      layOutFromStart_ = true;
+      repaint();
+      layOutFromStart_ = false;
+    } else {
+      EndRestForm();
+      DrawFromFirstCharacter();
+    }
+    const qreal x = Place().origin + Line().cursorToX(pressedPlace_.position);
+    const QPointF at(std::round(x), event->position().y());
+    QMouseEvent landed(event->type(), at, event->scenePosition() + (at - event->position()),
+                       event->globalPosition() + (at - event->position()), event->button(), event->buttons(),
+                       event->modifiers(), event->pointingDevice());
+    QLineEdit::mousePressEvent(&landed);
+    event->setAccepted(landed.isAccepted());
+    const WordSpan view = PressedView(pressedPlace_);
+    if (inUse) BringIntoView(view.start, view.end);
+    else pendingView_ = view;
+  }
+
+  // The characters a press that landed at `place` keeps in view: the one
+  // it stands for, and the cursor beside it; a point or comma with the
+  // character past it, as a mark beside it would hide it.
+  WordSpan PressedView(const TextPlace& place) const {
+    const QString& t = text();
+    const int n = static_cast<int>(t.size());
+    int from = place.position, to = place.position;
+    if (place.character >= 0) {
+      from = std::min(from, place.character);
+      to = std::max(to, place.character + 1);
+    }
+    auto dotLike = [&](int i) { return t[i] == QChar('.') || t[i] == QChar(','); };
+    if (to < n && to > 0 && dotLike(to - 1)) ++to;
+    if (from > 0 && from < n && dotLike(from)) --from;
+    return {from, to};
+  }
+
+  // Whether the focused field, drawn as `p`, shows the character boundary
+  // `boundary` where the line edit keeps its cursor: inside the line it
+  // draws in, clear of any mark.
+  bool ShowsBoundary(const Placement& p, int boundary) {
+    if (!p.overflows) return true;
+    const qreal x = p.origin + Line().cursorToX(boundary);
+    return x >= p.clip.left() + 2 - 0.5 && x <= p.clip.right() - 2 + 0.5;
+  }
+
+  // Scrolls the focused field as little as it must for the character
+  // boundaries `from` and `to` both to show, clear of the marks; where they
+  // are further apart than the field shows at once, so that `from` shows at
+  // its left. The line edit scrolls to keep its cursor in view: the cursor
+  // goes to `to`, then to `from`, each drawn, and comes back where it stood,
+  // with the selection.
+  void BringIntoView(int from, int to) {
+    if (!InUse() || !isVisible()) return;
+    if (ShowsBoundary(Place(), from) && ShowsBoundary(Place(), to)) return;
+    const int cursor = cursorPosition();
+    const int anchor = Anchor();
+    {
+      const QSignalBlocker quiet(this);
+      for (const int boundary : {to, from})
+        if (!ShowsBoundary(Place(), boundary)) {
+          setCursorPosition(boundary);
+          repaint();
+        }
+      if (anchor == cursor) setCursorPosition(cursor);
+      else setSelection(anchor, cursor - anchor);
+    }
+    update();
+  }
+
+  // Selects a word with its first character in view: where the whole word
+  // shows, the view stays and the cursor stands at its end; else the view
+  // moves as little as it must for it to show whole, or, wider than the
+  // view, for its first character to show at the view's left, the cursor
+  // then at its start, where the line edit keeps it in view.
+  void SelectInView(const WordSpan& word) {
+    const int length = word.end - word.start;
+    setSelection(word.start, length);
+    if (ShowsBoundary(Place(), word.start) && ShowsBoundary(Place(), word.end)) return;
+    if (!ShowsBoundary(Place(), word.start)) {
+      // Its start beyond the view's left: the cursor there, which the line
+      // edit scrolls to the view's left, and back at the end where the end
+      // then shows.
+      setSelection(word.end, -length);
+      repaint();
+      if (ShowsBoundary(Place(), word.end)) setSelection(word.start, length);
+      return;
+    }
+    // Its end beyond the view's right.
+    BringIntoView(word.start, word.end);
+    if (!ShowsBoundary(Place(), word.start) || !ShowsBoundary(Place(), word.end)) setSelection(word.end, -length);
   }
 
   // The selection band's rows, from `left` and `width` pixels wide: the rows
@@ -522,16 +769,6 @@ class FittingEdit : public QLineEdit {
     return layout_.lineAt(0);
   }
 
-  // Where the focused line edit has put its text, as it last drew it.
-  struct Placement {
-    QRect area;        // the text area, the room kept for marks included
-    QRect clip;        // where the line edit clips its text
-    QRect band;        // the selection band's rows, across the text area
-    qreal origin = 0;  // where the text's first character starts
-    qreal width = 0;   // the whole text's width
-    bool overflows = false;  // wider than the text area holds at once
-    RunOn runOn;
-  };
 
   // The line edit does not tell how far it has scrolled; its cursor
   // rectangle stands at the cursor's character boundary, rounded, and the
@@ -550,7 +787,8 @@ class FittingEdit : public QLineEdit {
     // and keeps a pixel after the text for the cursor.
     p.overflows = p.width + 1 > p.area.width() - 4;
     if (!p.overflows) return p;
-    p.runOn.left = p.origin < p.clip.left() + 2 - 0.5;
+    // A character lies beyond the left edge, wholly or in part.
+    p.runOn.left = p.origin < Inside(p.area).left() - 0.5;
     p.runOn.right = p.origin + p.width > RunsOnBeyond(p.clip);
     return p;
   }
@@ -564,11 +802,14 @@ class FittingEdit : public QLineEdit {
   //
   // Each edge is judged with only the room the other edge needs now, never
   // with room kept for where the cursor stood before: the left edge needs
-  // room when the text's start is scrolled out of view; the right edge when
+  // room when a character of the text lies beyond it; the right edge when
   // the text's end, moved by the left room the left edge needs now in place
   // of the room kept, runs on beyond the text area with no room kept on the
   // right. So with the cursor at the first character the field shows what a
-  // click there shows in a field just entered, whatever came before.
+  // click there shows in a field just entered, whatever came before. In a
+  // field too narrow for both, where the left keeps the "…" only, no room
+  // is kept on the right while the text's end then shows: the left does not
+  // take back the widest character's room, which would push the end out.
   QMargins Reserve(const Placement& p) {
     if (!p.overflows) return {};
     const int dots = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(kEllipsis))) + 2 + Ring();
@@ -580,11 +821,12 @@ class FittingEdit : public QLineEdit {
     };
     // The line edit keeps its cursor in view: with the cursor after the
     // last character, the text's end never runs on, however the left room
-    // moves the text.
-    const qreal end = p.origin + p.width + (leftRoom(0) - reserved_.left());
-    const bool atEnd = cursorPosition() == static_cast<int>(text().size());
-    const int right = !atEnd && end > RunsOnBeyond(p.area) ? dots : 0;
-    return QMargins(leftRoom(right), 0, right, 0);
+    // moves the text. Elsewhere the text's end, moved by a left room in
+    // place of the room kept, runs on beyond the area or not.
+    auto runsOn = [&](int left) { return p.origin + p.width + (left - reserved_.left()) > RunsOnBeyond(p.area); };
+    if (cursorPosition() == static_cast<int>(text().size()) || !runsOn(leftRoom(0))) return QMargins(leftRoom(0), 0, 0, 0);
+    const int left = leftRoom(dots);
+    return QMargins(left, 0, runsOn(left) ? dots : 0, 0);
   }
 
   // Keeps room for marks as given, the margins the field has otherwise
@@ -735,6 +977,18 @@ class FittingEdit : public QLineEdit {
   // the cursor and selection it was shown with.
   bool restForm_ = false;
   Selection restSelection_;
+  int restPart_ = 0;  // how many characters of the form show selected
+  // The field took the focus from a press on its form at rest, which is
+  // about to land.
+  bool enteredByPress_ = false;
+  // The last press on a form: where it landed, when and where it was, for a
+  // double-click that follows.
+  TextPlace pressedPlace_;
+  QElapsedTimer pressedOnForm_;
+  QPoint pressedOnFormAt_;
+  // What a press on a form of a field whose window was not yet in use
+  // keeps in view once it is.
+  std::optional<WordSpan> pendingView_;
   // When and where the last double-click was, for a triple-click.
   QElapsedTimer doubleClicked_;
   QPoint doubleClickedAt_;
@@ -761,6 +1015,7 @@ std::string TextField::Text() const { return S(edit()->text()); }
 void TextField::SetText(const std::string& text) { static_cast<FittingEdit*>(edit())->SetProgramText(Q(text)); }
 RunOn TextField::RunsOn() const { return static_cast<FittingEdit*>(edit())->runOn(); }
 std::string TextField::ShownText() const { return S(static_cast<FittingEdit*>(edit())->shown().text); }
+int TextField::ShownTextLeft() const { return static_cast<FittingEdit*>(edit())->shownLeft(); }
 bool TextField::ShowsWholeText() const { return static_cast<FittingEdit*>(edit())->shown().exact; }
 bool TextField::ShowsSmallerFont() const { return static_cast<FittingEdit*>(edit())->shown().smaller; }
 bool TextField::ReadOnly() const { return edit()->isReadOnly(); }
