@@ -7,10 +7,15 @@
 // - Home and End pressed in turn in the field of 32,767 characters, each
 //   drawn at once: the room for its marks moves each time;
 // - in that field, a double-click on its one number (selected whole) with
-//   the cursor at its end, and Ctrl+Right from its start, each drawn at once.
+//   the cursor at its end, and Ctrl+Right from its start, each drawn at once;
+// - a click on the exponent of a field at rest showing a rounded exponent
+//   form ("9.9e+19" for 98765432109876543210), and a double-click on the
+//   number of a field at rest showing a number beside a cut unit word, each
+//   drawn at once.
 // Usage: bench_field_timing [rounds]; prints milliseconds.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -40,6 +45,16 @@ void DoubleClick(QWidget* target, QPoint at) {
   const QPointF local(at), global(target->mapToGlobal(at));
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
                                   QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, local, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+}
+
+// A click at `at`: press and release.
+void Click(QWidget* target, QPoint at) {
+  const QPointF local(at), global(target->mapToGlobal(at));
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QMouseEvent event(type, local, global, Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -193,6 +208,48 @@ int main(int argc, char** argv) {
     std::printf("round %d: 32767 characters, a double-click, drawn: average %.3f ms; "
                 "Ctrl+Right, drawn: average %.3f ms\n",
                 round, Average(doubleClicks), Average(wordKeys));
+
+    // Presses on forms at rest: the field rests (another has the focus)
+    // before each.
+    // The converted area, on the conversion panel.
+    auto& panel = window.Ctl<plat::DisclosureTriangle>("DisclosureTriangle1");
+    if (!panel.Value()) panel.Click();
+    plat::TextField& height = window.Ctl<plat::TextField>("cylheight");
+    plat::TextField& area = window.Ctl<plat::TextField>("EditField4");
+    height.SetText("98765432109876543210");
+    area.SetText("2.19847991601892e+15 square miles");
+    Settle();
+    auto onForm = [](plat::TextField& shown, int index) {
+      const QFontMetricsF metrics(shown.edit()->font());
+      const QString form = QString::fromStdString(shown.ShownText());
+      const double x = shown.ShownTextLeft() + (metrics.horizontalAdvance(form.left(index)) +
+                                                metrics.horizontalAdvance(form.left(index + 1))) / 2;
+      return QPoint(static_cast<int>(x), shown.edit()->height() / 2);
+    };
+    auto rest = [&] {
+      field->setFocus(Qt::TabFocusReason);
+      Settle();
+    };
+    std::vector<double> exponentClicks, formDoubleClicks;
+    for (int i = 0; i < 20; ++i) {
+      rest();
+      const QPoint exponent = onForm(height, static_cast<int>(height.ShownText().size()) - 1);
+      exponentClicks.push_back(Time(1, [&] {
+                                 Click(height.edit(), exponent);
+                                 height.edit()->repaint();
+                               }).front());
+      rest();
+      const QPoint number = onForm(area, 2);
+      formDoubleClicks.push_back(Time(1, [&] {
+                                   DoubleClick(area.edit(), number);
+                                   area.edit()->repaint();
+                                 }).front());
+    }
+    std::printf("round %d: a click on the exponent of \"%s\" at rest, drawn: average %.3f ms, worst %.3f ms; "
+                "a double-click on the number of \"%s\" at rest, drawn: average %.3f ms, worst %.3f ms\n",
+                round, height.ShownText().c_str(), Average(exponentClicks),
+                *std::max_element(exponentClicks.begin(), exponentClicks.end()), area.ShownText().c_str(),
+                Average(formDoubleClicks), *std::max_element(formDoubleClicks.begin(), formDoubleClicks.end()));
   }
   plat::CloseAllWindows();
   plat::Shutdown();

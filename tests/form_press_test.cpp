@@ -491,13 +491,16 @@ TEST_F(FormPress, AMarkOnlyWhereACharacterIsHidden) {
     std::vector<Input> inputs;
     const char* field;
     const char* typed;  // typed into the field, or null for a result
+    // Wide enough for a mark at each edge and, on the left, the widest
+    // character beside the "…": the character before the cursor shows.
+    bool roomForBoth;
   };
   const Case cases[] = {
-      {"cylinder", {}, "cylradius", "-98765432123.5678"},
-      {"Reflect", {}, "xvalue", "x -2.25e+20 y"},
-      {"cylinder", kCylinderSmall, "EditField2", nullptr},
-      {"Reflect", kReflection, "EditField3", nullptr},
-      {"Reflect", kReflection, "EditField13", nullptr},
+      {"cylinder", {}, "cylradius", "-98765432123.5678", true},
+      {"Reflect", {}, "xvalue", "x -2.25e+20 y", false},
+      {"cylinder", kCylinderSmall, "EditField2", nullptr, true},
+      {"Reflect", kReflection, "EditField3", nullptr, true},
+      {"Reflect", kReflection, "EditField13", nullptr, true},
   };
   int leftMarks = 0, rightMarks = 0;
   for (const Case& c : cases) {
@@ -527,8 +530,18 @@ TEST_F(FormPress, AMarkOnlyWhereACharacterIsHidden) {
           EXPECT_GT(origin + width, inside.right() + 1);
         }
         EXPECT_EQ(field.RunsOn().left, origin < inside.left());
-        if (edit->cursorPosition() == 1) {
+        // The character before the cursor shows; after the first character
+        // the text shows from there, at the line's start.
+        const int cursor = edit->cursorPosition();
+        const CharacterParts shown = ShownParts(edit);
+        EXPECT_EQ(PartlyShown(shown), -1) << Describe(shown);
+        if (c.roomForBoth && cursor > 0 && !std::isnan(shown.parts[cursor - 1])) {
+          EXPECT_GT(shown.parts[cursor - 1], 0.85) << Describe(shown);
+        }
+        if (cursor == 1) {
           EXPECT_FALSE(field.RunsOn().left);
+          EXPECT_EQ(origin, LineEditTextArea(edit).left() + 2);
+          EXPECT_GT(shown.parts[0], 0.85) << Describe(shown);
         }
         TypeOnTheDesktop(window, from == Qt::Key_End ? Qt::Key_Left : Qt::Key_Right);
       }

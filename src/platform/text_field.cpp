@@ -510,11 +510,13 @@ class FittingEdit : public QLineEdit {
       const int cursor = cursorPosition();
       const int anchor = Anchor();
       const QSignalBlocker quiet(this);
-      Keep(QMargins(0, 0, reserved_.right(), 0));
-      setCursorPosition(0);
-      QLineEdit::paintEvent(event);
-      if (anchor == cursor) setCursorPosition(cursor);
-      else setSelection(anchor, cursor - anchor);
+      Keep(Reserve(placement));  // none on the left: nothing lies beyond it
+      if (cursor != 0) {
+        setCursorPosition(0);
+        QLineEdit::paintEvent(event);
+        if (anchor == cursor) setCursorPosition(cursor);
+        else setSelection(anchor, cursor - anchor);
+      }
       QLineEdit::paintEvent(event);
       placement = Place();
     }
