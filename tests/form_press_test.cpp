@@ -107,6 +107,48 @@ TEST(PlaceInText, EachCharacterOfAFormStandsForOneOfTheText) {
   }
 }
 
+// Every press on every character of the forms texts take in boxes of every
+// width, on either half, lands inside the text, on one of its characters
+// but past the form's end; a digit of a number's form lands on a character
+// of the number.
+TEST(PlaceInText, EveryPressOnEveryFormLandsInTheText) {
+  const char* const texts[] = {"4182.245219322095", "-1234567890123456789.25", "5.73e-05", "98765432123.5",
+                               "2.19847991601892e+15 square miles", "349336988221.9994 cubic units.",
+                               "3,14159", "1,234,567.5 units", "-0.000150017389 square yards", "1e5",
+                               "x -2.25e+20 y", "12345.678901234 cm", "9.999999999999999e+307"};
+  const QFont font = QApplication::font();
+  int forms = 0;
+  for (const char* t : texts) {
+    const QString text = QString::fromUtf8(t);
+    const int n = static_cast<int>(text.size());
+    // How many characters of the text are its number: all before its blank.
+    const int blank = static_cast<int>(text.indexOf(QChar(' ')));
+    const int number = plat::NumberPartLength(text, text) > 0 ? (blank < 0 ? n : blank) : 0;
+    for (int width = 4; width <= 260; width += 3) {
+      const plat::FittedText fitted = plat::FitText(text, width, font);
+      if (fitted.exact) continue;
+      ++forms;
+      const int part = plat::NumberPartLength(text, fitted.text);
+      for (int index = -1; index <= fitted.text.size(); ++index)
+        for (const bool right : {false, true}) {
+          const plat::TextPlace place = plat::PlaceInText(text, fitted.text, index, right);
+          SCOPED_TRACE(fitted.text.toStdString() + " for " + t + " at " + std::to_string(index));
+          EXPECT_GE(place.position, 0);
+          EXPECT_LE(place.position, n);
+          EXPECT_EQ(place.character < 0, index >= fitted.text.size());
+          EXPECT_LT(place.character, n);
+          if (place.character >= 0) {
+            EXPECT_LE(std::abs(place.position - place.character), 1);
+          }
+          if (index >= 0 && index < part && number > 0) {
+            EXPECT_LT(place.character, number);
+          }
+        }
+    }
+  }
+  EXPECT_GT(forms, 100);
+}
+
 void Click(plat::Window& window, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::mouseClick(window.windowHandle(), Qt::LeftButton, modifiers, at);
   ProcessEvents();

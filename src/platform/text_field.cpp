@@ -54,9 +54,12 @@ namespace {
 // All in the field's own menu, a double-click on a number that is the whole
 // text; its cursor and anchor stay where that put them (the cursor at the
 // end). The form lasts until the text, the cursor or the selection changes, a
-// press of the left or middle button, or an input-method event; a press lands
-// on the character drawn under it, as on the text drawn from its first
-// character, and Shift with it extends the selection from its anchor. A key
+// press of the left or middle button, or an input-method event. A press on a
+// form other than the text, at rest or so selected, lands on the character of
+// the text that the one under the pointer stands for (see PlaceInText: a
+// digit for the text's digit of the same place value, the exponent and the
+// unit word for their own), which then shows, clear of any mark; Shift with
+// it extends the selection from its anchor. A key
 // that changes none of these leaves the form as it is: Return and Enter
 // (Calculate writing the same text again), Escape, Copy, a function key or a
 // modifier alone, Shift+Right with the cursor at the end, and in a read-only
@@ -66,7 +69,13 @@ namespace {
 //
 // A number is one word (see words.h): a double-click on it selects it whole,
 // and the word keys (Ctrl+Left, Ctrl+Right, with Shift or not, Ctrl+Backspace
-// and Ctrl+Delete) never stop inside it.
+// and Ctrl+Delete) never stop inside it. A double-click that begins on a form
+// takes what the pressed character stands for; on the number of a form that
+// shows it beside its unit word (rounded, or the word cut), that form shows
+// again with the number's part selected, for as long as a whole selection's
+// form lasts. Any other number double-clicked keeps its first character in
+// view: the view moves only as far as the whole number needs, or, for a
+// number wider than the view, as far as its first character needs.
 //
 // When its window stops being the one in use (another window, a message box
 // from Calculate), or a menu opens over it, the field that has the focus goes
@@ -80,8 +89,10 @@ namespace {
 //
 // Otherwise, with the focus, the field shows and edits its text as any line
 // edit does, in its own font, and marks each edge beyond which the text runs
-// on. A mark hides whole characters only: it covers every character the edge
-// would cut and as many more as its "…" needs, every column of them, also
+// on: a "…" stands at an edge only where a character of the text lies beyond
+// it, wholly or in part. A mark hides whole characters only: it covers every
+// character the edge would cut and as many more as its "…" needs, every
+// column of them, also
 // with the cursor standing just before them; its "…" stands against the
 // characters it marks (beside the cursor where that stands between them).
 // The room a mark takes is kept from the line edit as a text margin while
@@ -157,7 +168,7 @@ class FittingEdit : public QLineEdit {
       // The line edit draws first, and is then drawn over; a press that ends
       // this form has it draw from the first character before it lands.
       QLineEdit::paintEvent(event);
-      PaintShown(restPart_);
+      PaintShown(restNumber_ ? NumberPartLength(text(), shown_.text) : static_cast<int>(shown_.text.size()));
       return;
     }
     if (InUse()) {
@@ -241,7 +252,7 @@ class FittingEdit : public QLineEdit {
     const int numberPart = fromForm && isNumber && word.start == 0 ? NumberPartLength(text(), shown_.text) : 0;
     if (numberPart > 0 && !shown_.exact) {
       setSelection(word.start, word.end - word.start);
-      ShowRestForm(WholeSelected() ? static_cast<int>(shown_.text.size()) : numberPart);
+      ShowRestForm(!WholeSelected());
       return;
     }
     const bool whole = word.start == 0 && word.end == text().size();
@@ -403,13 +414,13 @@ class FittingEdit : public QLineEdit {
   }
 
   // The text, selected, shows as it does at rest; no room is kept for marks
-  // meanwhile, so that it stands where it stands at rest. The first `part`
-  // characters of the form show selected: all of them for a whole
-  // selection, the number's for the number beside its unit word.
-  void ShowRestForm(int part = -1) {
+  // meanwhile, so that it stands where it stands at rest. The whole form
+  // shows selected, or, for the number beside its unit word selected, the
+  // characters of the form that stand for the number.
+  void ShowRestForm(bool number = false) {
     restForm_ = true;
     restSelection_ = CurrentSelection();
-    restPart_ = part < 0 ? static_cast<int>(shown_.text.size()) : part;
+    restNumber_ = number;
     Keep({});
     update();
   }
@@ -979,7 +990,7 @@ class FittingEdit : public QLineEdit {
   // the cursor and selection it was shown with.
   bool restForm_ = false;
   Selection restSelection_;
-  int restPart_ = 0;  // how many characters of the form show selected
+  bool restNumber_ = false;  // only the number's part of the form shows selected
   // The field took the focus from a press on its form at rest, which is
   // about to land.
   bool enteredByPress_ = false;
