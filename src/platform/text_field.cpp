@@ -121,7 +121,20 @@ class FittingEdit : public QLineEdit {
     ShowTooltip();
   }
   const FittedText& shown() const { return shown_; }
-  int shownLeft() const { return ShownLeft(); }
+  // Where the text as FitText shaped it starts: a text that runs into the
+  // margin, whole or rounded, stands where the line edit puts a whole text
+  // with the cursor at its first character, at the line's start; a shorter
+  // one as the field aligns it.
+  int ShownLeft() const {
+    const QRect line = TextLine();
+    const int width = QFontMetrics(FittingFont(font(), shown_.smaller)).horizontalAdvance(shown_.text);
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    if (width + 1 <= line.width()) {
+      if (align == Qt::AlignRight) return line.right() + 1 - width - 1;
+      if (align == Qt::AlignHCenter) return line.left() + (line.width() - width) / 2;
+    }
+    return line.left();
+  }
   RunOn runOn() { return InUse() && !restForm_ ? Place().runOn : RunOn{}; }
   // Whether the focused field shows its text as it does at rest, selected:
   // entered by the keyboard or written by the program, a text that does
@@ -208,15 +221,7 @@ class FittingEdit : public QLineEdit {
     // press lands, where the field shows its text from there (at rest, or
     // in the form at rest, selected); a field in use elsewhere shows its
     // text as the line edit last drew it.
-    if (!InUse()) {
-      Rest();
-      layOutFromStart_ = true;
-      repaint();
-      layOutFromStart_ = false;
-    } else if (restForm_ && event->button() != Qt::RightButton) {
-      EndRestForm();
-      DrawFromFirstCharacter();
-    }
+    if (!InUse() || (restForm_ && event->button() != Qt::RightButton)) LayOutForPress();
     QLineEdit::mousePressEvent(event);
     // A triple-click selects the whole text.
     if (triple && WholeSelected()) ShowRestForm();
@@ -450,6 +455,22 @@ class FittingEdit : public QLineEdit {
     return cursor == selectionStart() ? selectionStart() + selectionLength() : selectionStart();
   }
 
+  // Before a press that the line edit lands on its text: at rest, the field
+  // rests (its window not yet in use) and the line edit lays its text out
+  // from the first character, under the form; in use, the form at rest
+  // selected ends and the line edit draws from the first character.
+  void LayOutForPress() {
+    if (!InUse()) {
+      Rest();
+      layOutFromStart_ = true;
+      repaint();
+      layOutFromStart_ = false;
+    } else {
+      EndRestForm();
+      DrawFromFirstCharacter();
+    }
+  }
+
   // Has the line edit draw its text from the first character, where the
   // form at rest shows it, so that a press lands on the character drawn
   // there; the cursor and the selection's anchor stay as they are.
@@ -463,6 +484,12 @@ class FittingEdit : public QLineEdit {
     const QSignalBlocker quiet(this);
     setCursorPosition(0);
     repaint();
+    Select(anchor, cursor);
+  }
+
+  // The selection from `anchor` to the cursor at `cursor`; none where they
+  // are the same.
+  void Select(int anchor, int cursor) {
     if (anchor == cursor) setCursorPosition(cursor);
     else setSelection(anchor, cursor - anchor);
   }
@@ -498,10 +525,7 @@ class FittingEdit : public QLineEdit {
     return true;
   }
   // Moves the cursor to `position`, the selection kept from its anchor.
-  void SelectTo(int position) {
-    const int anchor = Anchor();
-    setSelection(anchor, position - anchor);
-  }
+  void SelectTo(int position) { Select(Anchor(), position); }
 
   // The line edit draws the text as it scrolls it; when the edges the text
   // runs on beyond are no longer those whose room is kept, the room moves
@@ -525,8 +549,7 @@ class FittingEdit : public QLineEdit {
       if (cursor != 0) {
         setCursorPosition(0);
         QLineEdit::paintEvent(event);
-        if (anchor == cursor) setCursorPosition(cursor);
-        else setSelection(anchor, cursor - anchor);
+        Select(anchor, cursor);
       }
       QLineEdit::paintEvent(event);
       placement = Place();
@@ -583,21 +606,6 @@ class FittingEdit : public QLineEdit {
     painter.drawText(baseline, shown_.text);
   }
 
-  // Where the text as FitText shaped it starts: a text that runs into the
-  // margin, whole or rounded, stands where the line edit puts a whole text
-  // with the cursor at its first character, at the line's start; a shorter
-  // one as the field aligns it.
-  int ShownLeft() const {
-    const QRect line = TextLine();
-    const int width = QFontMetrics(FittingFont(font(), shown_.smaller)).horizontalAdvance(shown_.text);
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
-    if (width + 1 <= line.width()) {
-      if (align == Qt::AlignRight) return line.right() + 1 - width - 1;
-      if (align == Qt::AlignHCenter) return line.left() + (line.width() - width) / 2;
-    }
-    return line.left();
-  }
-
   // Where a press at `point` falls on the text as FitText shaped it: the
   // character under it (-1 before the first, the form's length past the
   // last) and whether on its right half.
@@ -629,15 +637,7 @@ class FittingEdit : public QLineEdit {
     pressedOnForm_.start();
     pressedOnFormAt_ = event->position().toPoint();
     const bool inUse = InUse();
-    if (!inUse) {
-      Rest();
-      layOutFromStart_ = true;
-      repaint();
-      layOutFromStart_ = false;
-    } else {
-      EndRestForm();
-      DrawFromFirstCharacter();
-    }
+    LayOutForPress();
     const qreal x = Place().origin + Line().cursorToX(pressedPlace_.position);
     const QPointF at(std::round(x), event->position().y());
     QMouseEvent landed(event->type(), at, event->scenePosition() + (at - event->position()),
@@ -661,7 +661,7 @@ class FittingEdit : public QLineEdit {
       from = std::min(from, place.character);
       to = std::max(to, place.character + 1);
     }
-    auto dotLike = [&](int i) { return t[i] == QChar('.') || t[i] == QChar(','); };
+    auto dotLike = [&](int i) { return DotLike(t[i]); };
     if (to < n && to > 0 && dotLike(to - 1)) ++to;
     if (from > 0 && from < n && dotLike(from)) --from;
     return {from, to};
@@ -694,8 +694,7 @@ class FittingEdit : public QLineEdit {
           setCursorPosition(boundary);
           repaint();
         }
-      if (anchor == cursor) setCursorPosition(cursor);
-      else setSelection(anchor, cursor - anchor);
+      Select(anchor, cursor);
     }
     update();
   }
@@ -708,20 +707,10 @@ class FittingEdit : public QLineEdit {
   void SelectInView(const WordSpan& word) {
     const int length = word.end - word.start;
     setSelection(word.start, length);
-    if (ShowsBoundary(Place(), word.start) && ShowsBoundary(Place(), word.end)) return;
-    if (!ShowsBoundary(Place(), word.start)) {
-      // Its start beyond the view's left: the cursor there, which the line
-      // edit scrolls to the view's left, and back at the end where the end
-      // then shows.
-      setSelection(word.end, -length);
-      repaint();
-      if (ShowsBoundary(Place(), word.end)) setSelection(word.start, length);
-      return;
-    }
-    // Its end beyond the view's right.
     BringIntoView(word.start, word.end);
     if (!ShowsBoundary(Place(), word.start) || !ShowsBoundary(Place(), word.end)) setSelection(word.end, -length);
   }
+
 
   // The selection band's rows, from `left` and `width` pixels wide: the rows
   // of the line edit's cursor rectangle but its last, where the line edit
@@ -906,7 +895,7 @@ class FittingEdit : public QLineEdit {
     // hides it too, but where the cursor shows between them. In a window in
     // the background or under an open menu no cursor shows, and the point
     // is hidden; the cursor keeps its place for when the user is back.
-    auto dotLike = [&](int i) { return t[i] == QChar('.') || t[i] == QChar(','); };
+    auto dotLike = [&](int i) { return DotLike(t[i]); };
     if (p.runOn.left) {
       const qreal room = area.left() + 1 + dots + 1;
       int shown = at(room);
@@ -965,6 +954,9 @@ class FittingEdit : public QLineEdit {
     if (!shown_.exact && echoMode() == QLineEdit::Normal) tip = tip.isEmpty() ? text() : tip + "\n" + text();
     if (toolTip() != tip) setToolTip(tip);
   }
+
+  // A point or comma, which beside a "…" would read as a fourth dot.
+  static bool DotLike(QChar c) { return c == QChar('.') || c == QChar(','); }
 
   // How far left of the cursor's character boundary the line edit's cursor
   // rectangle starts.
@@ -1028,7 +1020,7 @@ std::string TextField::Text() const { return S(edit()->text()); }
 void TextField::SetText(const std::string& text) { static_cast<FittingEdit*>(edit())->SetProgramText(Q(text)); }
 RunOn TextField::RunsOn() const { return static_cast<FittingEdit*>(edit())->runOn(); }
 std::string TextField::ShownText() const { return S(static_cast<FittingEdit*>(edit())->shown().text); }
-int TextField::ShownTextLeft() const { return static_cast<FittingEdit*>(edit())->shownLeft(); }
+int TextField::ShownTextLeft() const { return static_cast<FittingEdit*>(edit())->ShownLeft(); }
 bool TextField::ShowsWholeText() const { return static_cast<FittingEdit*>(edit())->shown().exact; }
 bool TextField::ShowsSmallerFont() const { return static_cast<FittingEdit*>(edit())->shown().smaller; }
 bool TextField::ReadOnly() const { return edit()->isReadOnly(); }
